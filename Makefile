@@ -1,0 +1,30 @@
+# The two commands a player or a maintainer needs: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?= -G Ninja
+
+.PHONY: play test build debug sanitize setup clean
+
+setup:
+	@./scripts/setup
+
+build: setup
+	@cmake -S . -B build $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build -j $(JOBS)
+
+debug: setup
+	@cmake -S . -B build-debug $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build build-debug -j $(JOBS)
+
+sanitize: setup
+	@cmake -S . -B build-asan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTILEFALL_SANITIZE=ON >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+
+play: build
+	@./build/tilefall
+
+test: build sanitize
+	@ctest --test-dir build --output-on-failure -j $(JOBS)
+	@ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build build-debug build-asan

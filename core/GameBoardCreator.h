@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Levels.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+namespace tf {
+
+// Reads the current level when the game scene is created, converts its rows to board
+// strings ('P' start, '0' gem, '1' anything else; one character per '-'-separated token) and
+// places the camera from the board's size.
+class GameBoardCreator : public Component {
+ public:
+  Ref<GameObject> m_Camera;
+  Levels levels;
+  std::vector<std::string> m_Levels;
+  int columns = 5;
+  int rows = 5;
+  std::optional<std::string> m_LevelsData;
+  std::vector<std::string> mapData;
+
+  void Awake() override;
+
+  static std::vector<std::string> CreateLevelDataToGenerate(const std::vector<std::string>& mpData);
+};
+
+}  // namespace tf

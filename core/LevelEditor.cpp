@@ -1,0 +1,34 @@
+#include "core/LevelEditor.h"
+
+#include <fstream>
+
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+
+namespace tf {
+
+bool LevelEditor::SaveLevel() {
+  const auto folder = Engine::Assets().root();
+  const auto file = folder / ("Level" + std::to_string(Levelno) + ".json");
+  // Written beside and renamed over, so an interrupted save never leaves half a level.
+  const auto partial = std::filesystem::path(file.string() + ".partial");
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out << levelDetails.ToJson();
+    if (!out.flush()) {
+      Engine::Log("LevelEditor: cannot write " + partial.string());
+      return false;
+    }
+  }
+  std::filesystem::rename(partial, file, error);
+  if (error) {
+    Engine::Log("LevelEditor: cannot replace " + file.string() + ": " + error.message());
+    std::filesystem::remove(partial, error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tf

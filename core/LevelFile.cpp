@@ -1,0 +1,15 @@
+#include "core/LevelFile.h"
+
+#include "platform/Engine.h"
+#include "platform/KeyValueStore.h"
+
+namespace tf {
+
+int LevelFile::StoredLevel() { return Engine::Store().GetInt("Level"); }
+
+std::string LevelFile::ResourceName(int storedLevel) {
+  // Widened so that a stored index at the very top of int still names a file, not garbage.
+  return "Level" + std::to_string(static_cast<long long>(storedLevel) + 1);
+}
+
+}  // namespace tf

@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace tf {
+
+// The game's diagnostic log. Every call to Log is exactly one line: carriage returns and
+// newlines inside it become spaces. A line goes to stderr (when echo is on), to the log file
+// (appended and flushed at once, so a crash keeps everything logged before it) and to the
+// observer. Not thread-safe: log from the main thread.
+class DebugLog {
+ public:
+  using Observer = std::function<void(const std::string&)>;
+
+  // An empty path means no file. The file is opened once, here, in append mode; when it cannot
+  // be opened the log says so once on stderr and carries on without a file.
+  explicit DebugLog(std::filesystem::path logFile = {}, bool echoToStderr = true);
+
+  void Log(std::string_view line);
+
+  // Called with each flattened line after it is written; an empty observer removes it.
+  void SetObserver(Observer observer) { observer_ = std::move(observer); }
+  void SetEchoToStderr(bool echo) { echo_ = echo; }
+
+  // The path given at construction, even when it could not be opened.
+  const std::filesystem::path& file() const { return file_; }
+
+  // The line as Log writes it: each '\r' and '\n' replaced by a space.
+  static std::string Flatten(std::string_view line);
+
+ private:
+  std::filesystem::path file_;
+  std::ofstream out_;
+  bool echo_;
+  Observer observer_;
+};
+
+}  // namespace tf

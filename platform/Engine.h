@@ -1,0 +1,81 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/OutsideEvents.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Scheduler.h"
+#include "platform/Tweens.h"
+#include "platform/World.h"
+
+namespace tf {
+
+class DebugLog;
+class KeyValueStore;
+class Resources;
+
+// The running engine: the world, the frame loop and the services the game reaches through
+// static calls (GameObject::Find, SceneManager::LoadScene, Engine::Store() ...). One engine
+// runs at a time; constructing one makes it current until it is destroyed.
+class Engine {
+ public:
+  explicit Engine(Clock clock = Clock::Fixed());
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // One frame, in the order every "next frame" and "end of frame" of the game rests on.
+  void RunFrame();
+
+  // Services. The app gives the engine a store, resources and a log before the first frame.
+  void SetStore(std::unique_ptr<KeyValueStore> store);
+  void SetResources(std::unique_ptr<Resources> resources);
+  void SetLog(std::unique_ptr<DebugLog> log);
+  // Hooks of later subsystems (physics contacts at step 4, drawing at step 8).
+  void SetPhysicsStep(std::function<void()> step) { physicsStep_ = std::move(step); }
+  void SetDrawStep(std::function<void()> step) { drawStep_ = std::move(step); }
+
+  static KeyValueStore& Store();
+  static Resources& Assets();
+  static void Log(std::string_view line);
+
+  World& world() { return *world_; }
+  SceneManager& scenes() { return *scenes_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Tweens& tweens() { return tweens_; }
+  Clock& clock() { return clock_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  OutsideEvents& events() { return events_; }
+  KeyValueStore* store() { return store_.get(); }
+  DebugLog* log() { return log_.get(); }
+
+  float listenerVolume() const { return listenerVolume_; }
+  void SetListenerVolume(float volume);
+
+ private:
+  Clock clock_;
+  Scheduler scheduler_;
+  Tweens tweens_;
+  Input input_;
+  Random random_;
+  OutsideEvents events_;
+  std::unique_ptr<KeyValueStore> store_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<DebugLog> log_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::function<void()> physicsStep_;
+  std::function<void()> drawStep_;
+  float listenerVolume_ = 1.0f;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace tf

@@ -1,0 +1,41 @@
+#include "screens/SplashScreen.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "platform/Tweens.h"
+#include "screens/GameSettingEvent.h"
+
+namespace tf {
+
+void SplashScreen::Awake() { GameSettingEvent::SetStartingSetting(); }
+
+void SplashScreen::Start() { StartCoroutine(LoadMenu()); }
+
+void SplashScreen::Update() {
+  if (Text* label = m_LoadingText.get())
+    label->text = "Loading... " + std::to_string(static_cast<long long>(progrss)) + "%";
+}
+
+Routine SplashScreen::LoadMenu() {
+  scene = SceneManager::LoadSceneAsync("Menu");
+  scene->SetAllowSceneActivation(false);
+  while (!scene->isDone()) {
+    if (scene->progress() >= 0.9f) {
+      Ref<SplashScreen> self(this);
+      Tweens::Value(gameObject(), {.from = 50.0f, .to = 100.0f, .duration = time, .onUpdate = [self](float value) {
+                                     if (SplashScreen* splash = self.get()) splash->OnProgress(value);
+                                   }});
+      co_return;
+    }
+    co_await NextFrame{};
+  }
+}
+
+void SplashScreen::OnProgress(float value) {
+  progrss = value;
+  if (value >= 100.0f) scene->SetAllowSceneActivation(true);
+}
+
+}  // namespace tf

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include "platform/AsyncOperation.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/ui/Text.h"
+
+namespace tf {
+
+// The first scene: applies the starting settings, loads "Menu" in the background and lets it
+// in once a progress count from 50 to 100 over `time` seconds has run.
+class SplashScreen : public Component {
+ public:
+  float time = 1.0f;  // seconds of the closing count; a setting of the build
+  std::shared_ptr<AsyncOperation> scene;
+  Ref<Text> m_LoadingText;
+  float progrss = 0.0f;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  Routine LoadMenu();
+  void OnProgress(float value);
+};
+
+}  // namespace tf
