@@ -10,9 +10,8 @@ namespace tf {
 void GameBoardCreator::Awake() {
   const std::string name = LevelFile::ResourceName(LevelFile::StoredLevel());
   Engine::Log(name);
-  std::optional<std::string> text = Engine::Assets().LoadText(name);
-  if (!text) return;
-  m_LevelsData = std::move(text);
+  m_LevelsData = Engine::Assets().LoadText(name);
+  if (!m_LevelsData) return;
   const auto details = levelDetails::FromJson(*m_LevelsData);
   if (!details || !details->level) return;  // not a level file: the board stays empty
   mapData = *details->level;

@@ -25,6 +25,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::StartCoroutine(Routine routine) {
   if (!routine.valid() || destroyed_) return;
   routine.handle_.promise().owner = this;
+  routine.handle_.promise().generation = routineGeneration_;
   Routine::Handle handle = routine.handle_;
   routines_.push_back(std::move(routine));
   handle.resume();

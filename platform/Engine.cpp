@@ -7,6 +7,7 @@
 #include "platform/DebugLog.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Resources.h"
+#include "platform/ShortestFloat.h"
 
 namespace tf {
 namespace {
@@ -84,7 +85,7 @@ void Engine::Log(std::string_view line) {
 
 void Engine::SetListenerVolume(float volume) {
   listenerVolume_ = volume;
-  events_.Record("listener_volume", {{"value", volume}});
+  events_.Record("listener_volume", {{"value", ShortestFloat(volume)}});
 }
 
 float AudioListener::volume() { return Engine::Current().listenerVolume(); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/OutsideEvents.h"
@@ -54,6 +55,8 @@ class Engine {
   Input& input() { return input_; }
   Random& random() { return random_; }
   OutsideEvents& events() { return events_; }
+  Application& application() { return application_; }
+  static const Application& App() { return Current().application_; }
   KeyValueStore* store() { return store_.get(); }
   DebugLog* log() { return log_.get(); }
 
@@ -67,6 +70,7 @@ class Engine {
   Input input_;
   Random random_;
   OutsideEvents events_;
+  Application application_;
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<DebugLog> log_;

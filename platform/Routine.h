@@ -36,6 +36,7 @@ class [[nodiscard]] Routine {
 
   struct promise_type {
     Component* owner = nullptr;
+    unsigned generation = 0;  // the owner's routine generation when it was started
     std::coroutine_handle<> continuation;
     // Watched by the scheduler: a frame that was freed is never resumed.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
@@ -68,6 +69,7 @@ class [[nodiscard]] Routine {
   bool await_ready() const noexcept { return done(); }
   std::coroutine_handle<> await_suspend(Handle parent) noexcept {
     handle_.promise().owner = parent.promise().owner;
+    handle_.promise().generation = parent.promise().generation;
     handle_.promise().continuation = parent;
     return handle_;
   }

@@ -23,7 +23,7 @@ void Scheduler::SetCurrent(Scheduler* scheduler) { g_current = scheduler; }
 Scheduler::Wait Scheduler::MakeWait(Routine::Handle routine, double due, unsigned long long frame) {
   auto& promise = routine.promise();
   assert(promise.owner && "A routine waits only when started with Component::StartCoroutine");
-  return {routine, promise.alive, Ref<Component>(promise.owner), promise.owner->routineGeneration_, due, frame};
+  return {routine, promise.alive, Ref<Component>(promise.owner), promise.generation, due, frame};
 }
 
 void Scheduler::WaitSeconds(Routine::Handle routine, double seconds) {

@@ -46,7 +46,7 @@ class Scheduler {
     Routine::Handle routine;
     std::weak_ptr<bool> alive;
     Ref<Component> owner;
-    unsigned generation = 0;  // the owner's routine generation when the wait began
+    unsigned generation = 0;  // the generation its routine was started in
     double due = 0.0;
     unsigned long long frame = 0;
   };

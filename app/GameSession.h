@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Engine.h"
+#include "scenes/GameConfig.h"
+
+namespace tf {
+
+// How a run of the game is set up: where its files are and what it overrides.
+struct SessionOptions {
+  std::filesystem::path assetsFolder;
+  // The store file; empty means a fresh store in a temporary folder removed at the end.
+  std::filesystem::path storeFile;
+  std::uint32_t seed = 1;
+  double fps = 60.0;
+  bool echoLogToStderr = true;
+  bool recordEvents = false;
+  nlohmann::json settingsOverrides = nlohmann::json::object();
+  std::optional<std::string> language;
+  std::optional<std::string> version;
+};
+
+// One running game: the engine with its services, the validated configuration and the scenes.
+// Throws SettingsError (one line naming the setting) when the settings cannot be used.
+class GameSession {
+ public:
+  explicit GameSession(const SessionOptions& options);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Asks for the first scene; it is built at the start of the next frame.
+  void Begin(const std::string& firstScene);
+
+  Engine& engine() { return *engine_; }
+  const GameConfig& config() const { return config_; }
+  const std::filesystem::path& storeFile() const { return storeFile_; }
+
+  // The store file of a player's own game.
+  static std::filesystem::path DefaultStoreFile();
+
+ private:
+  std::unique_ptr<Engine> engine_;
+  GameConfig config_;
+  std::filesystem::path temporaryFolder_;
+  std::filesystem::path storeFile_;
+};
+
+}  // namespace tf

@@ -1,0 +1,48 @@
+// Tilefall: starts the game in the front-end the machine offers, or runs a scenario headless.
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/AssetsFolder.h"
+#include "app/GameSession.h"
+#include "app/HeadlessDemo.h"
+#include "app/HeadlessRunner.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Tilefall: slide the cube, take every gem, watch the tiles fall."};
+  bool headless = false;
+  std::string scenario;
+  std::string store;
+  std::string assets;
+  std::optional<std::uint32_t> seed;
+  cli.add_flag("--headless", headless, "Run without a display (the only front-end of this build)");
+  cli.add_option("--scenario", scenario, "Play this scenario file and print its snapshots")->check(CLI::ExistingFile);
+  cli.add_option("--store", store, "The store file (default: the player's data folder; a fresh one for scenarios)");
+  cli.add_option("--seed", seed, "Seed of the random source (over the scenario's own)");
+  cli.add_option("--assets", assets, "The assets folder")->check(CLI::ExistingDirectory);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return cli.exit(error);
+  }
+
+  std::optional<std::filesystem::path> requestedAssets;
+  if (!assets.empty()) requestedAssets = assets;
+  const std::filesystem::path assetsFolder = tf::FindAssetsFolder(requestedAssets, argv[0]);
+
+  if (!scenario.empty()) {
+    tf::RunnerOptions options;
+    options.scenarioFile = scenario;
+    options.assetsFolder = assetsFolder;
+    options.storeFile = store;
+    options.seed = seed;
+    return tf::RunScenario(options, std::cout, std::cerr);
+  }
+  (void)headless;  // every start is headless until the window and terminal front-ends exist
+  const std::filesystem::path storeFile = store.empty() ? tf::GameSession::DefaultStoreFile() : std::filesystem::path(store);
+  return tf::RunHeadlessDemo(assetsFolder, storeFile, std::cout, std::cerr);
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include <charconv>
+#include <cstdlib>
+
+namespace tf {
+
+// The double whose shortest text equals the float's shortest text, so 0.6f prints as 0.6 and
+// not as 0.6000000238418579 wherever a float is written out as JSON.
+inline double ShortestFloat(float value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text - 1, value);
+  *result.ptr = '\0';
+  return std::strtod(text, nullptr);
+}
+
+}  // namespace tf

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tf {
+
+struct GameConfig;
+
+void BuildGameScene(const GameConfig& config);
+
+}  // namespace tf

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tf {
+
+struct GameConfig;
+
+void BuildSplashScene(const GameConfig& config);
+
+}  // namespace tf
