@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
   std::string assets;
   std::optional<std::uint32_t> seed;
   cli.add_flag("--headless", headless, "Run without a display (the only front-end of this build)");
-  cli.add_option("--scenario", scenario, "Play this scenario file and print its snapshots")->check(CLI::ExistingFile);
+  // An unreadable scenario file is the runner's to report, with its own exit code.
+  cli.add_option("--scenario", scenario, "Play this scenario file and print its snapshots");
   cli.add_option("--store", store, "The store file (default: the player's data folder; a fresh one for scenarios)");
   cli.add_option("--seed", seed, "Seed of the random source (over the scenario's own)");
   cli.add_option("--assets", assets, "The assets folder")->check(CLI::ExistingDirectory);
