@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja
 
-.PHONY: play test build debug sanitize setup clean
+.PHONY: play test build debug sanitize bench setup clean
 
 setup:
 	@./scripts/setup
@@ -25,6 +25,10 @@ play: build
 test: build sanitize
 	@ctest --test-dir build --output-on-failure -j $(JOBS)
 	@ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# Speed figures of the release build; not part of `make test`.
+bench: build
+	@for b in build/bench/bench_*; do $$b; done
 
 clean:
 	rm -rf build build-debug build-asan

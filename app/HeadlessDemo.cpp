@@ -49,7 +49,7 @@ int RunHeadlessDemo(const std::filesystem::path& assetsFolder, const std::filesy
   }
   Engine& engine = game->engine();
   out << std::fixed << std::setprecision(2);
-  out << "Tilefall " << engine.application().version << ", headless: no display and no terminal here.\n";
+  out << "Tilefall " << engine.application().version << ", headless demo (this build has no window or terminal play yet).\n";
   out << "Store: " << game->storeFile().string() << '\n';
 
   game->Begin(scenes::kSplash);

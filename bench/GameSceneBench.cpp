@@ -1,0 +1,113 @@
+// What the player waits for: loading the game scene, a frame of a standing board, the cost of
+// one Update call, and a cold start of the headless game up to its first frame.
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/GameSession.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "scenes/SceneNames.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Ten rows of ten cells: the start in a corner, a gem on every other cell.
+std::string TenByTenLevel() {
+  std::string json = R"({"level": [)";
+  for (int row = 0; row < 10; ++row) {
+    std::string cells(10, '0');
+    if (row == 0) cells[0] = '1';
+    json += (row ? ",\"" : "\"") + cells + "\"";
+  }
+  return json + "]}";
+}
+
+std::unique_ptr<tf::GameSession> MakeSession() {
+  tf::SessionOptions options;
+  options.assetsFolder = TILEFALL_ASSETS_DIR;
+  options.echoLogToStderr = false;
+  auto session = std::make_unique<tf::GameSession>(options);
+  tf::Engine::Assets().Override("Level1", TenByTenLevel());
+  return session;
+}
+
+void BM_LoadGameSceneToFirstUpdate(benchmark::State& state) {
+  auto session = MakeSession();
+  tf::Engine& engine = session->engine();
+  for (auto _ : state) {
+    // The load takes effect at the start of the frame; the same frame runs the first Update.
+    engine.scenes().RequestLoad(tf::scenes::kGame);
+    engine.RunFrame();
+  }
+  state.counters["objects"] = static_cast<double>(engine.world().objectCount());
+}
+BENCHMARK(BM_LoadGameSceneToFirstUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_GameFrameStandingBoard(benchmark::State& state) {
+  auto session = MakeSession();
+  tf::Engine& engine = session->engine();
+  engine.scenes().RequestLoad(tf::scenes::kGame);
+  engine.RunFrame();
+  for (auto _ : state) engine.RunFrame();
+  state.counters["objects"] = static_cast<double>(engine.world().objectCount());
+}
+BENCHMARK(BM_GameFrameStandingBoard)->Unit(benchmark::kMicrosecond);
+
+class Ticker : public tf::Component {
+ public:
+  void Update() override { ++ticks; }
+  unsigned long long ticks = 0;
+};
+
+// A frame of many small Update components, reported per call.
+void BM_UpdateCall(benchmark::State& state) {
+  tf::Engine engine;
+  const auto count = static_cast<int>(state.range(0));
+  engine.scenes().Register("Tickers", [count] {
+    for (int i = 0; i < count; ++i) tf::GameObject::Create("ticker").AddComponent<Ticker>();
+  });
+  engine.scenes().RequestLoad("Tickers");
+  engine.RunFrame();
+  for (auto _ : state) engine.RunFrame();
+  state.counters["per_update"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UpdateCall)->Arg(10000);
+
+// In the process: settings, store, resources, scenes registered, the splash built and run once.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    tf::SessionOptions options;
+    options.assetsFolder = TILEFALL_ASSETS_DIR;
+    options.echoLogToStderr = false;
+    tf::GameSession session(options);
+    session.Begin(tf::scenes::kSplash);
+    session.engine().RunFrame();
+  }
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The whole binary from exec to exit after one frame, as a scenario run starts it.
+void BM_ProcessStartupToFirstFrame(benchmark::State& state) {
+  const fs::path scenario = fs::temp_directory_path() / ("tf-bench-first-frame-" + std::to_string(getpid()) + ".json");
+  std::ofstream(scenario) << R"({"steps": [{"frames": 1}]})";
+  const std::string command = std::string("'") + TILEFALL_TILEFALL_BIN + "' --headless --scenario '" +
+                              scenario.string() + "' >/dev/null 2>&1";
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not run the scenario");
+  }
+  fs::remove(scenario);
+}
+BENCHMARK(BM_ProcessStartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
