@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/Analytics.h"
 #include "platform/DataPaths.h"
 #include "platform/DebugLog.h"
 #include "platform/KeyValueStore.h"
@@ -30,6 +31,7 @@ GameSession::GameSession(const SessionOptions& options)
   // The log lives beside the store so a player's bug report needs one folder.
   engine_->SetLog(std::make_unique<DebugLog>(storeFile_.parent_path() / "tilefall.log", options.echoLogToStderr));
   engine_->SetStore(std::make_unique<KeyValueStore>(storeFile_, [](const std::string& line) { Engine::Log(line); }));
+  engine_->SetAnalytics(std::make_unique<Analytics>(storeFile_.parent_path() / "analytics.jsonl"));
   engine_->SetResources(std::make_unique<Resources>(options.assetsFolder / "Game" / "Resources"));
   engine_->random().Seed(options.seed);
 

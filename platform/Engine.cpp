@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "platform/Analytics.h"
 #include "platform/AudioListener.h"
 #include "platform/DebugLog.h"
 #include "platform/KeyValueStore.h"
@@ -62,6 +63,8 @@ void Engine::SetLog(std::unique_ptr<DebugLog> log) {
   log_ = std::move(log);
   if (log_) log_->SetObserver([this](const std::string& line) { events_.Record("log", {{"text", line}}); });
 }
+
+void Engine::SetAnalytics(std::unique_ptr<Analytics> analytics) { analytics_ = std::move(analytics); }
 
 KeyValueStore& Engine::Store() {
   Engine& engine = Current();

@@ -15,6 +15,7 @@
 
 namespace tf {
 
+class Analytics;
 class DebugLog;
 class KeyValueStore;
 class Resources;
@@ -39,6 +40,7 @@ class Engine {
   void SetStore(std::unique_ptr<KeyValueStore> store);
   void SetResources(std::unique_ptr<Resources> resources);
   void SetLog(std::unique_ptr<DebugLog> log);
+  void SetAnalytics(std::unique_ptr<Analytics> analytics);
   // Hooks of later subsystems (physics contacts at step 4, drawing at step 8).
   void SetPhysicsStep(std::function<void()> step) { physicsStep_ = std::move(step); }
   void SetDrawStep(std::function<void()> step) { drawStep_ = std::move(step); }
@@ -59,6 +61,7 @@ class Engine {
   static const Application& App() { return Current().application_; }
   KeyValueStore* store() { return store_.get(); }
   DebugLog* log() { return log_.get(); }
+  Analytics* analytics() { return analytics_.get(); }
 
   float listenerVolume() const { return listenerVolume_; }
   void SetListenerVolume(float volume);
@@ -74,6 +77,7 @@ class Engine {
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<DebugLog> log_;
+  std::unique_ptr<Analytics> analytics_;
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
   std::function<void()> physicsStep_;
