@@ -1,8 +1,10 @@
 #include "app/HeadlessDemo.h"
 
 #include <iomanip>
+#include <sstream>
 #include <ostream>
 
+#include "app/Autoplay.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "platform/GameObject.h"
@@ -34,8 +36,10 @@ int CountBoardPieces(Engine& engine, std::string_view prefix) {
 
 }  // namespace
 
-int RunHeadlessDemo(const std::filesystem::path& assetsFolder, const std::filesystem::path& storeFile,
-                    std::ostream& out, std::ostream& err) {
+int RunHeadlessDemo(const std::filesystem::path& assetsFolder, const std::filesystem::path& storeFile, int levels,
+                    bool narrate, std::ostream& out, std::ostream& err) {
+  std::ostringstream quiet;
+  std::ostream& say = narrate ? out : quiet;
   SessionOptions options;
   options.assetsFolder = assetsFolder;
   options.storeFile = storeFile;
@@ -48,13 +52,13 @@ int RunHeadlessDemo(const std::filesystem::path& assetsFolder, const std::filesy
     return kGameCannotStart;
   }
   Engine& engine = game->engine();
-  out << std::fixed << std::setprecision(2);
-  out << "Tilefall " << engine.application().version << ", headless demo (this build has no window or terminal play yet).\n";
-  out << "Store: " << game->storeFile().string() << '\n';
+  say << std::fixed << std::setprecision(2);
+  say << "Tilefall " << engine.application().version << ", headless demo (this build has no window or terminal play yet).\n";
+  say << "Store: " << game->storeFile().string() << '\n';
 
   game->Begin(scenes::kSplash);
   engine.RunFrame();
-  out << "Splash: sound " << Engine::Store().GetFloat("Sound") << ", vibration "
+  say << "Splash: sound " << Engine::Store().GetFloat("Sound") << ", vibration "
       << (Engine::Store().GetInt("Vibration") > 0 ? "on" : "off") << "; loading the menu for "
       << game->config().splashTime << " s.\n";
 
@@ -63,7 +67,7 @@ int RunHeadlessDemo(const std::filesystem::path& assetsFolder, const std::filesy
     return kStepFailed;
   }
   const GameObject* label = GameObject::Find("m_LevelNumber");
-  out << "Menu after " << engine.clock().time() << " s (" << engine.clock().frameCount() << " frames): \""
+  say << "Menu after " << engine.clock().time() << " s (" << engine.clock().frameCount() << " frames): \""
       << (label && label->GetComponent<Text>() ? label->GetComponent<Text>()->text : std::string("?")) << "\".\n";
 
   GameObject* play = GameObject::Find("m_PlayButton");
@@ -77,9 +81,11 @@ int RunHeadlessDemo(const std::filesystem::path& assetsFolder, const std::filesy
   }
   engine.RunFrame();  // the board is built when the scene starts
   const int level = Engine::Store().GetInt("Level") + 1;
-  out << "Pressed Play: level " << level << " stands with " << CountBoardPieces(engine, "TileWithGem")
+  say << "Pressed Play: level " << level << " stands with " << CountBoardPieces(engine, "TileWithGem")
       << " gem tiles and " << CountBoardPieces(engine, "TileWithPlayer") << " start tile.\n";
-  return kScenarioRan;
+  if (levels <= 0) return kScenarioRan;
+  say << "Playing " << levels << (levels == 1 ? " level" : " levels") << " by itself, as a player would:\n";
+  return Autoplay(*game, levels, out, err) == 0 ? kScenarioRan : kGameCannotStart;
 }
 
 }  // namespace tf

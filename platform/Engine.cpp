@@ -47,7 +47,7 @@ void Engine::RunFrame() {
   scheduler_.BeginFrame(clock_.time(), clock_.frameCount());
   scenes_->ApplyPending();                                           // 2. a requested scene replaces the old
   world_->StartPending();                                            // 3. Start, by execution order
-  if (physicsStep_) physicsStep_();                                  // 4. trigger enter / exit
+  physics_.Step();                                                   // 4. trigger enter / exit
   world_->UpdateAll();                                               // 5. Update
   scheduler_.ResumeDue(clock_.time(), clock_.frameCount());          // 6. routines, then delayed calls
   tweens_.Advance(clock_.time(), clock_.frameCount());               // 7. tweens and value animations

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/OutsideEvents.h"
+#include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
@@ -41,8 +42,7 @@ class Engine {
   void SetResources(std::unique_ptr<Resources> resources);
   void SetLog(std::unique_ptr<DebugLog> log);
   void SetAnalytics(std::unique_ptr<Analytics> analytics);
-  // Hooks of later subsystems (physics contacts at step 4, drawing at step 8).
-  void SetPhysicsStep(std::function<void()> step) { physicsStep_ = std::move(step); }
+  // Hook of a later subsystem (drawing at step 8).
   void SetDrawStep(std::function<void()> step) { drawStep_ = std::move(step); }
 
   static KeyValueStore& Store();
@@ -53,6 +53,7 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   Scheduler& scheduler() { return scheduler_; }
   Tweens& tweens() { return tweens_; }
+  Physics& physics() { return physics_; }
   Clock& clock() { return clock_; }
   Input& input() { return input_; }
   Random& random() { return random_; }
@@ -74,13 +75,13 @@ class Engine {
   Random random_;
   OutsideEvents events_;
   Application application_;
+  Physics physics_;  // before the world: the world's colliders leave it as they go
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<DebugLog> log_;
   std::unique_ptr<Analytics> analytics_;
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
-  std::function<void()> physicsStep_;
   std::function<void()> drawStep_;
   float listenerVolume_ = 1.0f;
   Engine* previous_ = nullptr;

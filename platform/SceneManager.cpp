@@ -65,6 +65,7 @@ void SceneManager::Activate(const std::string& name) {
   world_.DestroyScene(activeHandle_);
   activeHandle_ = nextHandle_++;
   activeName_ = name;
+  ++activations_;
   world_.SetActiveScene(activeHandle_);
   world_.SetBuildingScene(activeHandle_);
   world_.BeginConstruction();

@@ -34,6 +34,8 @@ class SceneManager {
   std::shared_ptr<AsyncOperation> RequestLoadAsync(std::string_view name);
   void ApplyPending();  // step 2
   const std::string& activeSceneName() const { return activeName_; }
+  // How many scenes have become active so far: a restart of the same scene counts too.
+  unsigned long long activationCount() const { return activations_; }
 
   // Told the name of each scene that becomes active, before its objects wake.
   void SetObserver(Observer observer) { observer_ = std::move(observer); }
@@ -49,6 +51,7 @@ class SceneManager {
   bool hasPending_ = false;
   std::vector<std::shared_ptr<AsyncOperation>> loads_;
   std::string activeName_;
+  unsigned long long activations_ = 0;
   int activeHandle_ = 0;
   int nextHandle_ = 1;
   Observer observer_;

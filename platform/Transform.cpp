@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Physics.h"
+
 namespace tf {
 
 Vector3 Transform::position() const {
@@ -10,11 +12,8 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-  if (!parent_) {
-    localPosition_ = world;
-    return;
-  }
-  localPosition_ = glm::inverse(parent_->rotation()) * (world - parent_->position());
+  localPosition_ = parent_ ? glm::inverse(parent_->rotation()) * (world - parent_->position()) : world;
+  NoteChange();
 }
 
 Quaternion Transform::rotation() const {
@@ -24,10 +23,12 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
   localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+  NoteChange();
 }
 
 void Transform::Rotate(float x, float y, float z) {
   localRotation_ = glm::normalize(localRotation_ * EulerDegrees(x, y, z));
+  NoteChange();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -37,10 +38,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_) parent_->DetachChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  NoteChange();  // the new parents must be watched too
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
   }
+}
+
+void Transform::ReportChange() {
+  changeNoted_ = true;
+  watcher_->NoteMoved(*this);
 }
 
 void Transform::DetachChild(Transform* child) {

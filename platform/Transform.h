@@ -6,6 +6,7 @@
 namespace tf {
 
 class GameObject;
+class Physics;
 
 // Placement of a GameObject and its place in the hierarchy. Positions and rotations are kept
 // local to the parent; world values are derived on demand (boards are shallow, so the walk up
@@ -19,12 +20,18 @@ class Transform {
   Vector3 position() const;
   void SetPosition(Vector3 world);
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 local) { localPosition_ = local; }
+  void SetLocalPosition(Vector3 local) {
+    localPosition_ = local;
+    NoteChange();
+  }
 
   Quaternion rotation() const;
   void SetRotation(Quaternion world);
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion local) { localRotation_ = local; }
+  void SetLocalRotation(Quaternion local) {
+    localRotation_ = local;
+    NoteChange();
+  }
 
   // Rotates by Euler angles in degrees about the object's own axes.
   void Rotate(float x, float y, float z);
@@ -43,13 +50,23 @@ class Transform {
  private:
   friend class GameObject;
   friend class World;
+  friend class Physics;
   void DetachChild(Transform* child);
+  // Change tracking for the physics grid, which watches transforms that hold a volume or have
+  // one below them: the first change after each catch-up of the grid is reported, the rest
+  // cost one test.
+  void NoteChange() {
+    if (watcher_ && !changeNoted_) ReportChange();
+  }
+  void ReportChange();
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_{0.0f};
   Quaternion localRotation_ = IdentityRotation();
+  Physics* watcher_ = nullptr;
+  bool changeNoted_ = false;
 };
 
 }  // namespace tf

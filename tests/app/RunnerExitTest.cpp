@@ -100,7 +100,31 @@ TEST_F(RunnerExitTest, PlainStartWithoutATerminalPlaysTheDemoAndSaysWhatItDid) {
   for (const std::string& line : run.stdoutLines) out += line + "\n";
   EXPECT_NE(out.find("\"Level:1\""), std::string::npos) << out;
   EXPECT_NE(out.find("Pressed Play"), std::string::npos) << out;
+  EXPECT_NE(out.find("Level 3: "), std::string::npos) << "the demo plays a few levels by itself:\n" << out;
   EXPECT_TRUE(fs::exists(home / "data" / "tilefall" / "store.db")) << "the demo plays on the player's own store";
+}
+
+TEST_F(RunnerExitTest, AutoplayWinsLevelsFromTheStoredOneOnAndSaysOneLineEach) {
+  const std::string store = (home / "autoplay.db").string();
+  ASSERT_EQ(Run(R"({"store": {"Level": {"int": 4}}})", {"--store", store}).exitCode, 0);
+
+  const testing::ProcessResult run = testing::RunTilefall({"--headless", "--autoplay", "2", "--store", store}, home);
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.stdoutLines.size(), 3u);
+  EXPECT_TRUE(run.stdoutLines[0].starts_with("Level 5: ")) << run.stdoutLines[0];
+  EXPECT_TRUE(run.stdoutLines[1].starts_with("Level 6: ")) << run.stdoutLines[1];
+  EXPECT_TRUE(run.stdoutLines[2].starts_with("Autoplay won 2 levels")) << run.stdoutLines[2];
+
+  const testing::ProcessResult after = Run(R"({"steps": [{"frames": 1}]})", {"--store", store});
+  EXPECT_EQ(json::parse(after.stdoutLines.back())["store"]["Level"], json({{"int", 6}}));
+}
+
+TEST_F(RunnerExitTest, AutoplayPastTheLastLevelStopsWithOneLine) {
+  const std::string store = (home / "beyond.db").string();
+  ASSERT_EQ(Run(R"({"store": {"Level": {"int": 100000}}})", {"--store", store}).exitCode, 0);
+  const testing::ProcessResult run = testing::RunTilefall({"--headless", "--autoplay", "1", "--store", store}, home);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.stderrText, "autoplay: Level100001: no level file to play\n");
 }
 
 }  // namespace

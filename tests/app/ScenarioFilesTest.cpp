@@ -21,6 +21,7 @@ using nlohmann::json;
 
 // Objects in `expected` must appear in `actual` with the same values; an "objects" array is
 // matched as an ordered subsequence (a scene has many objects), every other array in full.
+// An expected object {"path": P, "absent": true} holds when no object has that path.
 bool Matches(const json& expected, const json& actual, const std::string& key = {}) {
   if (expected.is_object()) {
     if (!actual.is_object()) return false;
@@ -40,6 +41,12 @@ bool Matches(const json& expected, const json& actual, const std::string& key = 
     }
     size_t next = 0;
     for (const json& want : expected) {
+      if (want.value("absent", false)) {
+        for (const json& object : actual) {
+          if (object["path"] == want["path"]) return false;
+        }
+        continue;
+      }
       while (next < actual.size() && !Matches(want, actual[next])) ++next;
       if (next == actual.size()) return false;
       ++next;

@@ -1,0 +1,72 @@
+// A frame of play: an 8×8 board while the cube steps across it, on the real game scene.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameSession.h"
+#include "core/PlayerMover.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "scenes/SceneNames.h"
+
+namespace {
+
+// A snake over eight rows of eight: the cube can always step on, left or right along a row,
+// then up into the next.
+std::string EightByEightLevel() {
+  std::string json = R"({"level": [)";
+  for (int row = 0; row < 8; ++row) {
+    std::string cells(8, '0');
+    if (row == 0) cells[0] = '1';
+    json += (row ? ",\"" : "\"") + cells + "\"";
+  }
+  return json + "]}";
+}
+
+void BM_FrameWhileTheCubeSteps(benchmark::State& state) {
+  tf::SessionOptions options;
+  options.assetsFolder = TILEFALL_ASSETS_DIR;
+  options.echoLogToStderr = false;
+  tf::GameSession session(options);
+  tf::Engine& engine = session.engine();
+  tf::Engine::Assets().Override("Level1", EightByEightLevel());
+  engine.scenes().RequestLoad(tf::scenes::kGame);
+  engine.RunFrame();
+
+  int row = 0;
+  int column = 0;
+  long steps = 0;
+  for (auto _ : state) {
+    tf::PlayerMover* mover = engine.world().FindObjectOfType<tf::PlayerMover>();
+    if (!mover->isMoving) {
+      // Boustrophedon: right along even rows, left along odd ones, up at the ends.
+      const bool rightward = row % 2 == 0;
+      if ((rightward && column == 7) || (!rightward && column == 0)) {
+        if (row == 7) {
+          state.PauseTiming();
+          row = column = 0;
+          engine.scenes().RequestLoad(tf::scenes::kGame);
+          engine.RunFrame();
+          state.ResumeTiming();
+          continue;
+        }
+        mover->MoveUp();
+        ++row;
+      } else if (rightward) {
+        mover->MoveRight();
+        ++column;
+      } else {
+        mover->MoveLeft();
+        --column;
+      }
+      ++steps;
+    }
+    engine.RunFrame();
+  }
+  state.counters["steps"] = static_cast<double>(steps);
+}
+BENCHMARK(BM_FrameWhileTheCubeSteps)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "core/rotat.h"
+
+#include "platform/Transform.h"
+
+namespace tf {
+
+void rotat::Update() { transform().Rotate(kDegreesX, kDegreesY, kDegreesZ); }
+
+}  // namespace tf

@@ -1,0 +1,15 @@
+#include "platform/ParticleEffect.h"
+
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+
+namespace tf {
+
+void ParticleEffect::Start() {
+  startTime_ = Engine::Current().clock().time();
+  GameObject::Destroy(&gameObject(), lifetime);
+}
+
+float ParticleEffect::age() const { return static_cast<float>(Engine::Current().clock().time() - startTime_); }
+
+}  // namespace tf

@@ -1,0 +1,35 @@
+#include "scenes/PlayerCube.h"
+
+#include "core/PlayerManager.h"
+#include "core/PlayerMover.h"
+#include "platform/BoxCollider.h"
+#include "platform/GameObject.h"
+#include "scenes/EffectTemplates.h"
+#include "scenes/Layers.h"
+
+namespace tf {
+namespace {
+// Less than a cell minus a tile's half width, so the cube leaves a tile's volume during the
+// step and touches only the tile it stands on.
+constexpr float kCubeVolumeSize = 0.8f;
+}  // namespace
+
+GameObject& BuildPlayerCube(Scrollbar* gemBar) {
+  GameObject& player = GameObject::Create("Player");
+  player.tag = "Player";
+  player.transform().SetPosition(Vector3(0.0f, 0.6f, 0.0f));
+  BoxCollider& volume = player.AddComponent<BoxCollider>();
+  volume.size = Vector3(kCubeVolumeSize);
+
+  PlayerMover& mover = player.AddComponent<PlayerMover>();
+  mover.msck = scenes::kBoardMask;
+  mover.moveEase = Ease::OutQuad;
+  PlayerManager& manager = player.AddComponent<PlayerManager>();
+  manager.particleeffect = GemEffectTemplate();
+  manager.Scrollbars = gemBar;
+
+  GameObject::Create("Body", &player);
+  return player;
+}
+
+}  // namespace tf

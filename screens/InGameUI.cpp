@@ -1,0 +1,124 @@
+#include "screens/InGameUI.h"
+
+#include "core/GameEvents.h"
+#include "monetization/MonetizationEvents.h"
+#include "platform/Engine.h"
+#include "platform/KeyValueStore.h"
+#include "screens/ScenemanagerEvent.h"
+#include "sound/SoundEvents.h"
+
+namespace tf {
+namespace {
+
+void Show(const Ref<GameObject>& panel, bool shown) {
+  if (GameObject* object = panel.get()) object->SetActive(shown);
+}
+
+void Click() { SoundEvents::PlaySingleShotSounds("Click"); }
+
+}  // namespace
+
+Ref<InGameUI> InGameUI::_instance;
+
+void InGameUI::Awake() {
+  KeyValueStore& store = Engine::Store();
+  const int level = store.GetInt("Level");
+  if (Text* label = m_LevelNo.get()) label->text = "Level " + std::to_string(static_cast<long long>(level) + 1);
+  _instance = this;
+
+  Show(m_HUDUI, true);
+  Show(m_LevelCompleteUi, false);
+  Show(m_AllLevelComplete, false);
+  Show(m_Tutorials, false);
+  if (level == 0) Show(m_Tutorials, true);
+
+  Wire(m_RestartButton, this, &InGameUI::Button_Restart);
+  Wire(m_SkipButton, this, &InGameUI::Button_Skip);
+  Wire(m_ShareButton, this, &InGameUI::Button_Share);
+  Wire(m_NextButton, this, &InGameUI::Button_Next);
+  Wire(m_HomeButton, this, &InGameUI::Button_Home);
+  Wire(m_HomeButtonReset, this, &InGameUI::Button_HomeReset);
+}
+
+void InGameUI::Wire(const Ref<Button>& button, InGameUI* self, void (InGameUI::*handler)()) {
+  Button* control = button.get();
+  if (control == nullptr) return;
+  control->onClick.RemoveAllListeners();
+  control->onClick.AddListener(self, handler);
+}
+
+void InGameUI::OnEnable() {
+  GameEvents::OnLevelComplete.Add(this, &InGameUI::GameEvents_OnLevelComplete);
+  MonetizationEvents::OnRewardReceived.Add(this, &InGameUI::MonetizationEvents_OnRewardReceived);
+}
+
+void InGameUI::OnDisable() {
+  GameEvents::OnLevelComplete.Remove(this, &InGameUI::GameEvents_OnLevelComplete);
+  MonetizationEvents::OnRewardReceived.Remove(this, &InGameUI::MonetizationEvents_OnRewardReceived);
+}
+
+void InGameUI::InterstitialOnCount(const char* callName) {
+  if (MonetizationEvents::GetCount() % kInterstitialEvery == 0) MonetizationEvents::ShowInterstitial(callName);
+}
+
+void InGameUI::Button_Restart() {
+  Click();
+  InterstitialOnCount("Interstitial1");
+  ScenemanagerEvent::RestartSccene();
+}
+
+void InGameUI::Button_Skip() { Click(); }
+
+void InGameUI::Button_Share() { Click(); }
+
+void InGameUI::Button_Next() {
+  Click();
+  ScenemanagerEvent::RestartSccene();  // the level was advanced when it was won
+}
+
+void InGameUI::Button_Home() {
+  InterstitialOnCount("Interstitial3");
+  Click();
+  ScenemanagerEvent::LoadScene("Menu");
+}
+
+void InGameUI::Button_HomeReset() {
+  InterstitialOnCount("Interstitial2");
+  Click();
+  ScenemanagerEvent::LoadScene("Menu");
+}
+
+void InGameUI::Button_Restartg() { ScenemanagerEvent::RestartSccene(); }
+
+void InGameUI::Button_Nextgg() {
+  KeyValueStore& store = Engine::Store();
+  const int coins = store.GetInt("Blokin");
+  if (coins < kSkipPrice) return;
+  int level = store.GetInt("Level") + 1;
+  if (level >= kLevelWrap) level = 1;
+  store.SetInt("Level", level);
+  store.SetInt("Blokin", coins - kSkipPrice);
+  ScenemanagerEvent::RestartSccene();
+}
+
+void InGameUI::gg() {
+  // The restart happens at the next frame, so it reads the wrapped level below.
+  ScenemanagerEvent::RestartSccene();
+  Engine::Log(";a;a;a");
+  KeyValueStore& store = Engine::Store();
+  if (store.GetInt("Level") >= kLevelWrap) store.SetInt("Level", 1);
+}
+
+void InGameUI::GameEvents_OnLevelComplete() {
+  Show(m_HUDUI, false);
+  Show(m_LevelCompleteUi, true);
+}
+
+void InGameUI::MonetizationEvents_OnRewardReceived(std::string CallName) {
+  if (CallName.find("Reward") == std::string::npos) return;
+  KeyValueStore& store = Engine::Store();
+  store.SetInt("Level", store.GetInt("Level") + 1);
+  ScenemanagerEvent::RestartSccene();
+}
+
+}  // namespace tf
