@@ -27,6 +27,10 @@ class Clock {
     time_ = fixedStep_ > 0.0 ? static_cast<double>(frameCount_) * fixedStep_ : time_ + step;
   }
 
+  // After a pause (the window lost focus), the real clock goes on from now instead of
+  // counting the pause as one long frame.
+  void Resync() { last_ = std::chrono::steady_clock::now(); }
+
   double time() const { return time_; }
   double deltaTime() const { return deltaTime_; }
   unsigned long long frameCount() const { return frameCount_; }
