@@ -2,10 +2,12 @@
 
 #include <system_error>
 
+#include "app/SdlAudioOutput.h"
 #include "platform/Analytics.h"
 #include "platform/DataPaths.h"
 #include "platform/DebugLog.h"
 #include "platform/KeyValueStore.h"
+#include "platform/NullAudioOutput.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "scenes/GameScenes.h"
@@ -13,7 +15,7 @@
 namespace tf {
 
 GameSession::GameSession(const SessionOptions& options)
-    : engine_(std::make_unique<Engine>(Clock::Fixed(1.0 / options.fps))) {
+    : engine_(std::make_unique<Engine>(options.realClock ? Clock::Real() : Clock::Fixed(1.0 / options.fps))) {
   Settings settings = Settings::Load(options.assetsFolder / "settings.json");
   settings.Merge(options.settingsOverrides);
   config_ = GameConfig::FromSettings(settings);
@@ -34,6 +36,8 @@ GameSession::GameSession(const SessionOptions& options)
   engine_->SetAnalytics(std::make_unique<Analytics>(storeFile_.parent_path() / "analytics.jsonl"));
   engine_->SetResources(std::make_unique<Resources>(options.assetsFolder / "Game" / "Resources"));
   engine_->random().Seed(options.seed);
+  engine_->audio().SetOutput(std::make_unique<NullAudioOutput>());
+  if (options.recordAudio) engine_->audio().StartRecording();
 
   Application& application = engine_->application();
   application.packageId = config_.packageId;
@@ -52,6 +56,13 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Begin(const std::string& firstScene) { engine_->scenes().RequestLoad(firstScene); }
+
+bool GameSession::OpenAudioDevice() {
+  auto device = std::make_unique<SdlAudioOutput>();
+  if (!device->Open()) return false;
+  engine_->audio().SetOutput(std::move(device));
+  return true;
+}
 
 std::filesystem::path GameSession::DefaultStoreFile() { return DataPaths::UserDataFolder() / "store.db"; }
 

@@ -19,8 +19,11 @@ struct SessionOptions {
   std::filesystem::path storeFile;
   std::uint32_t seed = 1;
   double fps = 60.0;
+  bool realClock = false;  // the window and the terminal follow the wall clock
   bool echoLogToStderr = true;
   bool recordEvents = false;
+  // Keeps every sample the mixer produces on the game clock (headless `--audio-out`).
+  bool recordAudio = false;
   nlohmann::json settingsOverrides = nlohmann::json::object();
   std::optional<std::string> language;
   std::optional<std::string> version;
@@ -37,6 +40,10 @@ class GameSession {
 
   // Asks for the first scene; it is built at the start of the next frame.
   void Begin(const std::string& firstScene);
+
+  // Sound goes to the null sink until a front-end with a device asks for it: true when the
+  // device opened; otherwise one log line and the null sink stays.
+  bool OpenAudioDevice();
 
   Engine& engine() { return *engine_; }
   const GameConfig& config() const { return config_; }

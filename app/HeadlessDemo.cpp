@@ -53,7 +53,7 @@ int RunHeadlessDemo(const std::filesystem::path& assetsFolder, const std::filesy
   }
   Engine& engine = game->engine();
   say << std::fixed << std::setprecision(2);
-  say << "Tilefall " << engine.application().version << ", headless demo (this build has no window or terminal play yet).\n";
+  say << "Tilefall " << engine.application().version << ", headless: no display and no terminal here, so it plays by itself.\n";
   say << "Store: " << game->storeFile().string() << '\n';
 
   game->Begin(scenes::kSplash);
@@ -65,6 +65,11 @@ int RunHeadlessDemo(const std::filesystem::path& assetsFolder, const std::filesy
   if (!RunUntilScene(engine, scenes::kMenu)) {
     err << "The menu did not open within " << kGiveUpSeconds << " s of game time.\n";
     return kStepFailed;
+  }
+  // A first start asks about ads before the menu opens; a player says yes to get going.
+  if (GameObject* accept = GameObject::Find("m_AcceptButton"); accept && accept->GetComponent<Button>()) {
+    accept->GetComponent<Button>()->Click();
+    say << "Answered the ads question: accepted.\n";
   }
   const GameObject* label = GameObject::Find("m_LevelNumber");
   say << "Menu after " << engine.clock().time() << " s (" << engine.clock().frameCount() << " frames): \""

@@ -1,14 +1,17 @@
 #include "app/HeadlessRunner.h"
 
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
 #include "app/GameSession.h"
+#include "app/GameView.h"
 #include "app/Operations.h"
 #include "app/Scenario.h"
 #include "app/Snapshot.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Png.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/ui/Button.h"
@@ -116,9 +119,45 @@ void WriteStore(KeyValueStore& store, const std::map<std::string, StoredValue>& 
   }
 }
 
+// Writes what the mixer produced when the run ends, however it ends (a failed step included).
+class AudioOutWriter {
+ public:
+  AudioOutWriter(Engine& engine, std::filesystem::path file, std::ostream& err)
+      : engine_(engine), file_(std::move(file)), err_(err) {}
+  ~AudioOutWriter() {
+    std::string error;
+    if (!engine_.audio().WriteRecording(file_, &error)) err_ << "tilefall: --audio-out: " << error << '\n';
+  }
+  AudioOutWriter(const AudioOutWriter&) = delete;
+  AudioOutWriter& operator=(const AudioOutWriter&) = delete;
+
+ private:
+  Engine& engine_;
+  std::filesystem::path file_;
+  std::ostream& err_;
+};
+
+// Writes the last drawn frame as PNG when the run ends, however it ends.
+class FrameOutWriter {
+ public:
+  FrameOutWriter(GameView& view, std::filesystem::path file, std::ostream& err)
+      : view_(view), file_(std::move(file)), err_(err) {}
+  ~FrameOutWriter() {
+    if (!Png::Write(view_.screen().ReadFrame(), file_)) err_ << "tilefall: cannot write the frame to " << file_.string() << '\n';
+  }
+  FrameOutWriter(const FrameOutWriter&) = delete;
+  FrameOutWriter& operator=(const FrameOutWriter&) = delete;
+
+ private:
+  GameView& view_;
+  std::filesystem::path file_;
+  std::ostream& err_;
+};
+
 }  // namespace
 
 int RunScenario(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+  const std::filesystem::path& audioOut = options.audioOut;
   const Operations operations = GameOperations();
   const std::string file = options.scenarioFile.string();
   Scenario scenario;
@@ -136,6 +175,7 @@ int RunScenario(const RunnerOptions& options, std::ostream& out, std::ostream& e
   session.fps = scenario.fps;
   session.echoLogToStderr = false;  // log lines are events of the snapshot; stderr stays for the verdict
   session.recordEvents = true;
+  session.recordAudio = !audioOut.empty();
   session.settingsOverrides = scenario.settings;
   session.language = scenario.language;
   session.version = scenario.version;
@@ -175,7 +215,13 @@ int RunScenario(const RunnerOptions& options, std::ostream& out, std::ostream& e
     Engine::Assets().Override(name, text);
   }
   WriteStore(Engine::Store(), scenario.store);
+  // A screen drawn only when something reads it: shares, captures and --frame-out.
+  GameView view(engine, options.frameWidth, options.frameHeight, /*drawOnRead=*/true);
   game->Begin(firstScene);
+  std::optional<FrameOutWriter> frameWriter;
+  if (!options.frameOut.empty()) frameWriter.emplace(view, options.frameOut, err);
+  std::optional<AudioOutWriter> audioWriter;
+  if (!audioOut.empty()) audioWriter.emplace(engine, audioOut, err);
 
   for (size_t i = 0; i < scenario.steps.size(); ++i) {
     try {
@@ -188,5 +234,7 @@ int RunScenario(const RunnerOptions& options, std::ostream& out, std::ostream& e
   PrintSnapshot(engine, "end", out);
   return kScenarioRan;
 }
+
+
 
 }  // namespace tf

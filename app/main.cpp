@@ -2,15 +2,19 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/AssetsFolder.h"
 #include "app/GameSession.h"
 #include "app/HeadlessDemo.h"
 #include "app/HeadlessRunner.h"
+#include "app/Play.h"
 
 namespace {
 // A short look at the game for a machine with no screen at all.
@@ -23,9 +27,17 @@ int main(int argc, char** argv) {
   std::string scenario;
   std::string store;
   std::string assets;
+  std::string audioOut;
   std::optional<std::uint32_t> seed;
   int autoplay = 0;
-  cli.add_flag("--headless", headless, "Run without a display (the only front-end of this build)");
+  bool window = false;
+  bool terminal = false;
+  std::string frameOut;
+  int frames = 0;
+  cli.add_flag("--window", window, "Play in a window");
+  cli.add_flag("--terminal", terminal, "Play in this terminal");
+  cli.add_flag("--headless", headless, "No display: a scenario, an autoplay, or a short demo");
+  cli.add_option("--frames", frames, "With --window: close after this many frames (smoke tests)")->check(CLI::Range(1, 10000000));
   // An unreadable scenario file is the runner's to report, with its own exit code.
   cli.add_option("--scenario", scenario, "Play this scenario file and print its snapshots");
   cli.add_option("--store", store, "The store file (default: the player's data folder; a fresh one for scenarios)");
@@ -33,6 +45,8 @@ int main(int argc, char** argv) {
   cli.add_option("--autoplay", autoplay, "Play N levels from the stored level on, moved by the built-in solver")
       ->check(CLI::Range(1, 100000));
   cli.add_option("--assets", assets, "The assets folder")->check(CLI::ExistingDirectory);
+  cli.add_option("--audio-out", audioOut, "With --scenario: write the run's sound here (16-bit PCM WAV, 48 kHz stereo)");
+  cli.add_option("--frame-out", frameOut, "With --scenario: write the last drawn frame here (PNG)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -49,10 +63,21 @@ int main(int argc, char** argv) {
     options.assetsFolder = assetsFolder;
     options.storeFile = store;
     options.seed = seed;
+    options.audioOut = audioOut;
+    options.frameOut = frameOut;
     return tf::RunScenario(options, std::cout, std::cerr);
   }
-  (void)headless;  // every start is headless until the window and terminal front-ends exist
   const std::filesystem::path storeFile = store.empty() ? tf::GameSession::DefaultStoreFile() : std::filesystem::path(store);
   if (autoplay > 0) return tf::RunHeadlessDemo(assetsFolder, storeFile, autoplay, false, std::cout, std::cerr);
+
+  // A display gets the window, a terminal the terminal, anything else the demo.
+  const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  const bool tty = ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO);
+  if (window || (!terminal && !headless && display)) {
+    const int code = tf::PlayInWindow(assetsFolder, storeFile, frames);
+    // A display that refuses a window still leaves the terminal, if there is one.
+    if (code == 0 || window || !tty) return code;
+  }
+  if (terminal || (!headless && tty)) return tf::PlayInTerminal(assetsFolder, storeFile);
   return tf::RunHeadlessDemo(assetsFolder, storeFile, kDemoLevels, true, std::cout, std::cerr);
 }

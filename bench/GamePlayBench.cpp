@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "bench/BenchBoards.h"
 #include "core/PlayerMover.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -15,23 +16,10 @@ namespace {
 
 // A snake over eight rows of eight: the cube can always step on, left or right along a row,
 // then up into the next.
-std::string EightByEightLevel() {
-  std::string json = R"({"level": [)";
-  for (int row = 0; row < 8; ++row) {
-    std::string cells(8, '0');
-    if (row == 0) cells[0] = '1';
-    json += (row ? ",\"" : "\"") + cells + "\"";
-  }
-  return json + "]}";
-}
-
 void BM_FrameWhileTheCubeSteps(benchmark::State& state) {
-  tf::SessionOptions options;
-  options.assetsFolder = TILEFALL_ASSETS_DIR;
-  options.echoLogToStderr = false;
-  tf::GameSession session(options);
+  std::unique_ptr<tf::GameSession> game = tf::bench::SessionWithBoard(8);
+  tf::GameSession& session = *game;
   tf::Engine& engine = session.engine();
-  tf::Engine::Assets().Override("Level1", EightByEightLevel());
   engine.scenes().RequestLoad(tf::scenes::kGame);
   engine.RunFrame();
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "bench/BenchBoards.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -21,25 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Ten rows of ten cells: the start in a corner, a gem on every other cell.
-std::string TenByTenLevel() {
-  std::string json = R"({"level": [)";
-  for (int row = 0; row < 10; ++row) {
-    std::string cells(10, '0');
-    if (row == 0) cells[0] = '1';
-    json += (row ? ",\"" : "\"") + cells + "\"";
-  }
-  return json + "]}";
-}
-
-std::unique_ptr<tf::GameSession> MakeSession() {
-  tf::SessionOptions options;
-  options.assetsFolder = TILEFALL_ASSETS_DIR;
-  options.echoLogToStderr = false;
-  auto session = std::make_unique<tf::GameSession>(options);
-  tf::Engine::Assets().Override("Level1", TenByTenLevel());
-  return session;
-}
+std::unique_ptr<tf::GameSession> MakeSession() { return tf::bench::SessionWithBoard(10); }
 
 void BM_LoadGameSceneToFirstUpdate(benchmark::State& state) {
   auto session = MakeSession();

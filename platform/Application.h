@@ -1,13 +1,27 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace tf {
 
-// What the device says about the running application.
+class Screen;
+
+// What the device says about the running application, and what it does for it outside the
+// game: the browser and the clipboard. The front-end plugs in the real opener and clipboard;
+// every use is also recorded for the headless runner (`open_url`, `clipboard`).
 struct Application {
   std::string packageId;
   std::string version;
   std::string systemLanguage = "English";  // by English name, as the device reports it
+
+  std::function<void(const std::string& url)> urlOpener;       // empty: recorded only
+  std::function<void(const std::string& text)> clipboardWriter;  // empty: recorded only
+  std::string clipboard;                                          // the last text copied
+  Screen* screen = nullptr;                                       // the app's screen, if it draws
+
+  // Hands the address to the system browser; nothing comes back.
+  static void OpenURL(const std::string& url);
+  static void SetClipboard(const std::string& text);
 };
 
 }  // namespace tf

@@ -45,6 +45,8 @@ void Engine::RunFrame() {
   clock_.Advance();                                                  // 1. time moves; input of this frame
   input_.BeginFrame();
   scheduler_.BeginFrame(clock_.time(), clock_.frameCount());
+  audio_.Advance(clock_.time(), listenerVolume_);                    //    the mixer gets what the sources did last
+                                                                     //    frame; play positions move to this time
   scenes_->ApplyPending();                                           // 2. a requested scene replaces the old
   world_->StartPending();                                            // 3. Start, by execution order
   physics_.Step();                                                   // 4. trigger enter / exit

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/OutsideEvents.h"
@@ -54,6 +55,7 @@ class Engine {
   Scheduler& scheduler() { return scheduler_; }
   Tweens& tweens() { return tweens_; }
   Physics& physics() { return physics_; }
+  Audio& audio() { return audio_; }
   Clock& clock() { return clock_; }
   Input& input() { return input_; }
   Random& random() { return random_; }
@@ -76,6 +78,7 @@ class Engine {
   OutsideEvents events_;
   Application application_;
   Physics physics_;  // before the world: the world's colliders leave it as they go
+  Audio audio_;      // before the world: its sources leave it as they go
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<DebugLog> log_;

@@ -7,6 +7,7 @@ namespace tf {
 
 void ParticleEffect::Start() {
   startTime_ = Engine::Current().clock().time();
+  playing_ = true;
   GameObject::Destroy(&gameObject(), lifetime);
 }
 

@@ -15,10 +15,13 @@ class ParticleEffect : public Component {
   Color color;
 
   void Start() override;
+  // From its Start on; before that there is nothing to draw.
+  bool playing() const { return playing_; }
   float age() const;  // seconds since it started playing
 
  private:
   double startTime_ = 0.0;
+  bool playing_ = false;
 };
 
 }  // namespace tf

@@ -1,32 +1,56 @@
 #include "scenes/GameScene.h"
 
+#include "core/CameraFraming.h"
 #include "core/GameBoardCreator.h"
 #include "core/GameManager.h"
 #include "core/LevelCreator.h"
+#include "core/SetTheme.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Material.h"
 #include "platform/Physics.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/GameConfig.h"
 #include "scenes/InGameCanvas.h"
 #include "scenes/PlayerCube.h"
 #include "scenes/TileTemplates.h"
+#include "screens/takeScreenShot.h"
 
 namespace tf {
 namespace {
-// Looking down on the board from behind its first row; the board reader sets the position.
-constexpr float kCameraPitchDegrees = 50.0f;
+// A fairly narrow lens: the framing pulls back as far as the board needs, so small boards fill
+// the screen as well as large ones and lines stay nearly parallel.
+constexpr float kCameraFieldOfView = 40.0f;  // vertical, degrees
+
+// The look of a level before any theme is written; a theme overwrites these, and a theme
+// written earlier is kept.
+void SetDefaultLook() {
+  const Color sky{0.56f, 0.76f, 0.96f, 1.0f};
+  Material::Shared("Gradient")->SetDefaultColor("_ColorA", sky);
+  Material::Shared("Gradient")->SetDefaultColor("_ColorB", Color{0.12f, 0.2f, 0.48f, 1.0f});
+  Material::Shared("Fog")->SetDefaultColor("_Color", sky);
+}
 }  // namespace
 
-void BuildGameScene(const GameConfig&) {
+void BuildGameScene(const GameConfig& config) {
   // Tiles and gems are trigger volumes, and the cube's step ray must meet them.
   Engine::Current().physics().queriesHitTriggers = true;
 
+  // The board reader places m_Camera from the board's size; the eye is its child "View",
+  // which frames the built board for a portrait screen.
   GameObject& cameraObject = GameObject::Create("m_Camera");
-  cameraObject.tag = "MainCamera";
-  cameraObject.transform().SetRotation(EulerDegrees(kCameraPitchDegrees, 0.0f, 0.0f));
-  cameraObject.AddComponent<Camera>();
+  GameObject& view = GameObject::Create("View", &cameraObject);
+  view.tag = "MainCamera";
+  view.AddComponent<Camera>().fieldOfView = kCameraFieldOfView;
+  CameraFraming& framing = view.AddComponent<CameraFraming>();
+  SetDefaultLook();
+  SetTheme& theme = GameObject::Create("Theme").AddComponent<SetTheme>();
+  theme.m_LevelTheme = config.themes;
+  theme.m_GradientMaterial = Material::Shared("Gradient");
+  theme.m_FogMaterial = Material::Shared("Fog");
+  theme.m_PlayerMaterial = Material::Shared("Player");
+  theme.m_GemMaterial = Material::Shared("Gem");
 
   GameObject& board = GameObject::Create("Board");
   GameBoardCreator& reader = board.AddComponent<GameBoardCreator>();
@@ -34,9 +58,12 @@ void BuildGameScene(const GameConfig&) {
   LevelCreator& builder = board.AddComponent<LevelCreator>();
   builder.m_TileWithPlayer = StartTileTemplate();
   builder.m_TileWithGem = GemTileTemplate();
+  framing.board = &builder;
 
   GameManager& manager = GameObject::Create("GameManager").AddComponent<GameManager>();
   manager.p_CompleteEffect = CompleteEffectTemplate();
+
+  GameObject::Create("ScreenShots").AddComponent<takeScreenShot>();
 
   Scrollbar& gemBar = BuildInGameCanvas();
   GameObject& player = BuildPlayerCube(&gemBar);

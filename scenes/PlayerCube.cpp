@@ -4,6 +4,8 @@
 #include "core/PlayerMover.h"
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
+#include "platform/Material.h"
+#include "platform/MeshRenderer.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/Layers.h"
 
@@ -28,7 +30,13 @@ GameObject& BuildPlayerCube(Scrollbar* gemBar) {
   manager.particleeffect = GemEffectTemplate();
   manager.Scrollbars = gemBar;
 
-  GameObject::Create("Body", &player);
+  // The visible cube, a child so the level-complete sequence can hide it and keep the player.
+  GameObject& body = GameObject::Create("Body", &player);
+  MeshRenderer& renderer = body.AddComponent<MeshRenderer>();
+  renderer.mesh = Mesh::Box;
+  renderer.material = Material::Shared("Player");
+  renderer.material->SetDefaultColor("_Color", Color{1.0f, 0.42f, 0.3f, 1.0f});
+  renderer.size = Vector3(kCubeVolumeSize);
   return player;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameConfig.h"
+#include "scenes/SoundSetup.h"
 #include "screens/SplashScreen.h"
 
 namespace tf {
@@ -18,6 +19,10 @@ void BuildSplashScene(const GameConfig& config) {
   SplashScreen& screen = splash.AddComponent<SplashScreen>();
   screen.time = config.splashTime;
   screen.m_LoadingText = &loading;
+
+  // The splash is the first scene, so its manager is the one that survives, ready before any
+  // sound is asked for.
+  BuildSoundManager(config);
 }
 
 }  // namespace tf

@@ -4,6 +4,8 @@
 #include "core/WalkingTiles.h"
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
+#include "platform/Material.h"
+#include "platform/MeshRenderer.h"
 #include "scenes/Layers.h"
 
 namespace tf {
@@ -14,6 +16,35 @@ constexpr float kTileVolumeSize = 0.9f;
 // step ray from the cube's centre meets the neighbouring tile 0.55 units away.
 constexpr float kPieceHeight = 0.6f;
 constexpr float kGemVolumeSize = 0.5f;
+
+// What shows: a slab a little smaller than its cell, whose top is where the cube's box ends, so
+// the cube rests on it and the gaps between tiles outline the board.
+constexpr float kSlabTop = 0.2f;
+constexpr float kSlabThickness = 0.3f;
+constexpr float kSlabWidth = 0.9f;
+const Vector3 kGemShape{0.36f, 0.5f, 0.36f};
+constexpr float kGlowWidth = 0.5f;
+
+std::shared_ptr<Material> TileMaterial() {
+  auto material = Material::Shared("Tile");
+  material->SetDefaultColor("_Color", Color{0.94f, 0.94f, 0.97f, 1.0f});
+  return material;
+}
+
+// Gems take the fog colour of the theme, so the gem material starts as the fog does.
+std::shared_ptr<Material> GemMaterial() {
+  auto material = Material::Shared("Gem");
+  material->SetDefaultColor("_Color", Color{0.56f, 0.76f, 0.96f, 1.0f});
+  return material;
+}
+
+void AddMesh(GameObject& object, Mesh mesh, std::shared_ptr<Material> material, Vector3 center, Vector3 size) {
+  MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+  renderer.mesh = mesh;
+  renderer.material = std::move(material);
+  renderer.center = center;
+  renderer.size = size;
+}
 
 // Children of a tile root: 0 the tile with its volume, 1 what stands on it, 2 (gem tiles)
 // the glow under the gem, which goes dark when the cube leaves.
@@ -26,6 +57,8 @@ GameObject& BuildTile(const char* rootName) {
   volume.center = Vector3(0.0f, kTileVolumeSize / 2.0f, 0.0f);
   volume.size = Vector3(kTileVolumeSize);
   tile.AddComponent<WalkingTiles>().msck = scenes::kBoardMask;
+  AddMesh(tile, Mesh::Box, TileMaterial(), Vector3(0.0f, kSlabTop - kSlabThickness / 2.0f, 0.0f),
+          Vector3(kSlabWidth, kSlabThickness, kSlabWidth));
   return root;
 }
 
@@ -51,7 +84,10 @@ Template GemTileTemplate() {
     BoxCollider& volume = gem.AddComponent<BoxCollider>();
     volume.isTrigger = true;
     volume.size = Vector3(kGemVolumeSize);
-    GameObject::Create("GemGlow", &root);
+    AddMesh(gem, Mesh::Gem, GemMaterial(), Vector3(0.0f), kGemShape);
+    // Just above the slab so it never fights the slab's top for a pixel.
+    GameObject& glow = GameObject::Create("GemGlow", &root);
+    AddMesh(glow, Mesh::Quad, GemMaterial(), Vector3(0.0f, kSlabTop + 0.01f, 0.0f), Vector3(kGlowWidth, 1.0f, kGlowWidth));
     return root;
   });
 }

@@ -16,6 +16,10 @@ class InputField : public Component {
   bool interactable = true;
   int characterLimit = 0;  // 0: no limit; counted in UTF-8 code points
   Ref<Text> placeholder;
+  // How the typed text is drawn: left-aligned in the field's rect, inset by `padding`.
+  Color textColor{0.1f, 0.1f, 0.1f, 1.0f};
+  int fontSize = 32;
+  float padding = 20.0f;
 
   const std::string& text() const { return text_; }
   void SetText(std::string text);

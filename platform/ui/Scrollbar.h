@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "platform/Component.h"
+#include "platform/ui/Color.h"
 
 namespace tf {
 
 // A bar whose size, the filled fraction, always stays within 0 to 1.
+// Drawn as its Image (the track) with the filled part from the left in `fillColor`.
 class Scrollbar : public Component {
  public:
+  Color fillColor{1.0f, 0.78f, 0.2f, 1.0f};
+
   float size() const { return size_; }
   void SetSize(float size) { size_ = std::isnan(size) ? 0.0f : std::clamp(size, 0.0f, 1.0f); }
 

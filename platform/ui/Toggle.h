@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/UIEvent.h"
 
 namespace tf {
@@ -10,6 +11,7 @@ class Toggle : public Component {
  public:
   UIEvent<bool> onValueChanged;
   bool interactable = true;
+  Color checkColor{0.16f, 0.62f, 0.38f, 1.0f};  // the mark drawn in the box while on
 
   bool isOn() const { return isOn_; }
   void SetIsOn(bool on) {

@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "app/TerminalCanvas.h"
+#include "app/TerminalFrontend.h"
+#include "app/WindowFrontend.h"
+#include "platform/Screen.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiInput.h"
+#include "platform/ui/UiRasterizer.h"
+
+namespace tf {
+
+class Engine;
+
+// What the player sees and touches, shared by every front-end: the screen the engine draws
+// into at step 8 (3D view, then UI), the UI's pointer and keyboard input, and the hooks that
+// connect a window or a terminal to them.
+class GameView {
+ public:
+  // `drawOnRead`: headless, a frame is only drawn when something reads it.
+  GameView(Engine& engine, int width, int height, bool drawOnRead);
+  ~GameView();
+  GameView(const GameView&) = delete;
+  GameView& operator=(const GameView&) = delete;
+
+  Screen& screen() { return screen_; }
+  UiInput& input() { return input_; }
+
+  // The whole frame at the frame's size.
+  void Paint(Framebuffer& frame);
+  // The terminal's picture: the 3D view and the UI's panels, no text (the texts become cells).
+  void PaintWithoutText(Framebuffer& frame);
+  std::vector<TerminalCanvas::TextRun> TerminalTexts(int columns, int rows);
+
+  WindowFrontend::Hooks WindowHooks();
+  TerminalFrontend::Hooks TerminalHooks();
+
+ private:
+  Engine& engine_;
+  Screen screen_;
+  Renderer renderer_;
+  UiInput input_;
+  UiRasterizer ui_;
+};
+
+}  // namespace tf

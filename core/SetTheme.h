@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Material.h"
+#include "platform/ui/Color.h"
+
+namespace tf {
+
+// One colour theme of a level: the fog colour is also the gradient's inner colour and the
+// gems' colour.
+struct LevelTheme {
+  Color FogColor;
+  Color GradientOuterColor;
+  Color PlayerColor;
+};
+
+// Draws a theme at random each time its scene starts and writes it into the shared materials,
+// so every object drawn with them, made before or after, takes the colours.
+class SetTheme : public Component {
+ public:
+  std::vector<LevelTheme> m_LevelTheme;
+  std::shared_ptr<Material> m_GradientMaterial;
+  std::shared_ptr<Material> m_GemMaterial;
+  std::shared_ptr<Material> m_FogMaterial;
+  std::shared_ptr<Material> m_PlayerMaterial;
+  std::optional<LevelTheme> m_CurrentTheme;
+
+  void Start() override;
+};
+
+}  // namespace tf

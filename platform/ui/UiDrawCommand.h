@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "platform/ui/Color.h"
+#include "platform/ui/TextAnchor.h"
+#include "platform/ui/UiRect.h"
+
+namespace tf {
+
+// One thing to draw, in reference pixels. A rect is filled (alpha-blended, corners rounded by
+// `cornerRadius`); a text is laid out inside `rect`: wrapped at spaces to its width, or on one
+// line clipped to it when `singleLine` (then, if too long, its end stays in view).
+struct UiDrawCommand {
+  enum class Kind { Rect, Text };
+
+  Kind kind = Kind::Rect;
+  UiRect rect;
+  Color color;
+  float cornerRadius = 0.0f;
+  std::string text{};  // UTF-8
+  int fontSize = 32;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool bold = false;
+  bool singleLine = false;
+  bool caret = false;    // a text cursor just after the text (a focused input field)
+  bool focused = false;  // part of the control that holds the keyboard focus
+};
+
+}  // namespace tf

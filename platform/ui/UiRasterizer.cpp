@@ -1,0 +1,180 @@
+#include "platform/ui/UiRasterizer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/ui/Utf8.h"
+
+namespace tf {
+namespace {
+
+// dst + (src - dst) * alpha / 255, exact to rounding.
+inline std::uint8_t Mix(std::uint8_t dst, std::uint8_t src, unsigned alpha) {
+  const unsigned t = src * alpha + dst * (255u - alpha) + 128u;
+  return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+}
+
+inline void Blend(std::uint8_t* pixel, const std::array<std::uint8_t, 4>& color, unsigned alpha) {
+  if (alpha == 0) return;
+  if (alpha >= 255) {
+    pixel[0] = color[0];
+    pixel[1] = color[1];
+    pixel[2] = color[2];
+    return;
+  }
+  pixel[0] = Mix(pixel[0], color[0], alpha);
+  pixel[1] = Mix(pixel[1], color[1], alpha);
+  pixel[2] = Mix(pixel[2], color[2], alpha);
+}
+
+// How much of the pixel span [p, p + 1) lies inside [low, high).
+inline float Overlap(float p, float low, float high) { return std::clamp(std::min(p + 1.0f, high) - std::max(p, low), 0.0f, 1.0f); }
+
+bool IsSpace(char c) { return c == ' '; }
+
+}  // namespace
+
+UiRasterizer::UiRasterizer() : regular_(Font::Load(Font::kRegularPath)) {
+  if (regular_) bold_ = Font::Load(Font::kBoldPath);  // one log line when the fonts are missing
+}
+
+UiRasterizer::UiRasterizer(std::unique_ptr<Font> regular, std::unique_ptr<Font> bold)
+    : regular_(std::move(regular)), bold_(std::move(bold)) {}
+
+void UiRasterizer::Draw(const UiDrawList& list, Framebuffer& frame) {
+  if (frame.width <= 0 || frame.height <= 0) return;
+  const UiViewport viewport = UiViewport::Fit(static_cast<float>(frame.width), static_cast<float>(frame.height));
+  for (const UiDrawCommand& command : list.commands) {
+    if (command.kind == UiDrawCommand::Kind::Rect)
+      FillRect(viewport.ToScreen(command.rect), command.cornerRadius * viewport.scale, command.color, frame);
+    else if (regular_)
+      DrawText(command, viewport, frame);
+  }
+}
+
+// Row by row: edge pixels get their covered fraction, corner pixels the fraction inside the
+// corner's circle (by distance to its centre), the rest the plain colour.
+void UiRasterizer::FillRect(const UiRect& rect, float radius, const Color& color, Framebuffer& frame) const {
+  if (color.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
+  const float x0 = rect.x, y0 = rect.y, x1 = rect.right(), y1 = rect.bottom();
+  const float r = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
+  const auto bytes = color.ToBytes();
+  const float alpha = color.a * 255.0f;
+  const int top = std::max(0, static_cast<int>(std::floor(y0)));
+  const int bottom = std::min(frame.height, static_cast<int>(std::ceil(y1)));
+  const int left = std::max(0, static_cast<int>(std::floor(x0)));
+  const int right = std::min(frame.width, static_cast<int>(std::ceil(x1)));
+  for (int y = top; y < bottom; ++y) {
+    const float rowCover = Overlap(static_cast<float>(y), y0, y1);
+    const float centreY = static_cast<float>(y) + 0.5f;
+    const float dy = std::max({y0 + r - centreY, centreY - (y1 - r), 0.0f});
+    // Inside the straight part of the row every pixel but the two ends is fully covered.
+    const float inset = dy > 0.0f ? r - std::sqrt(std::max(0.0f, r * r - dy * dy)) : 0.0f;
+    const int solidLeft = std::max(left, static_cast<int>(std::ceil(x0 + inset + 0.5f)));
+    const int solidRight = std::min(right, static_cast<int>(std::floor(x1 - inset - 0.5f)));
+    std::uint8_t* row = frame.Pixel(0, y);
+    const unsigned solidAlpha = static_cast<unsigned>(std::lround(alpha * rowCover));
+    auto edgePixel = [&](int x) {
+      const float centreX = static_cast<float>(x) + 0.5f;
+      float cover = Overlap(static_cast<float>(x), x0, x1) * rowCover;
+      const float dx = std::max({x0 + r - centreX, centreX - (x1 - r), 0.0f});
+      if (dx > 0.0f && dy > 0.0f) cover *= std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+      Blend(row + x * 3, bytes, static_cast<unsigned>(std::lround(alpha * cover)));
+    };
+    if (solidLeft >= solidRight) {
+      for (int x = left; x < right; ++x) edgePixel(x);
+      continue;
+    }
+    for (int x = left; x < solidLeft; ++x) edgePixel(x);
+    for (int x = solidLeft; x < solidRight; ++x) Blend(row + x * 3, bytes, solidAlpha);
+    for (int x = solidRight; x < right; ++x) edgePixel(x);
+  }
+}
+
+void UiRasterizer::DrawText(const UiDrawCommand& command, const UiViewport& viewport, Framebuffer& frame) {
+  Font& font = command.bold && bold_ ? *bold_ : *regular_;
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(command.fontSize) * viewport.scale)));
+  const UiRect box = viewport.ToScreen(command.rect);
+  BreakLines(font, command.text, pixelSize, box.width, !command.singleLine);
+  const Font::Metrics metrics = font.GetMetrics(pixelSize);
+
+  const int column = static_cast<int>(command.alignment) % 3;  // left, centre, right
+  const int row = static_cast<int>(command.alignment) / 3;     // upper, middle, lower
+  const float blockHeight = metrics.lineHeight * static_cast<float>(lines_.size());
+  const float top = row == 0 ? box.y : row == 1 ? box.y + (box.height - blockHeight) * 0.5f : box.bottom() - blockHeight;
+  // Only a single line is clipped to its rect; wrapped text may run past the bottom.
+  const float clipLeft = command.singleLine ? box.x : 0.0f;
+  const float clipRight = command.singleLine ? box.right() : static_cast<float>(frame.width);
+
+  float penX = box.x;
+  float baseline = top + metrics.ascender;
+  for (const Line& line : lines_) {
+    penX = column == 0 ? box.x : column == 1 ? box.x + (box.width - line.width) * 0.5f : box.right() - line.width;
+    // A line that is too long for its field shows its end, where the caret is.
+    if (command.singleLine && command.caret && line.width > box.width) penX = box.right() - line.width;
+    const std::string_view text = std::string_view(command.text).substr(line.begin, line.end - line.begin);
+    DrawRun(font, text, pixelSize, penX, baseline, clipLeft, clipRight, command.color, frame);
+    penX += line.width;
+    baseline += metrics.lineHeight;
+  }
+  if (command.caret) {
+    const float caretBaseline = baseline - metrics.lineHeight;
+    const float width = std::max(1.0f, std::round(kCaretWidth * viewport.scale));
+    const UiRect caret{std::min(penX + 1.0f, clipRight - width), caretBaseline - metrics.ascender * 0.9f, width,
+                       (metrics.ascender * 0.9f + metrics.descender * 0.6f)};
+    FillRect(caret, 0.0f, command.color, frame);
+  }
+}
+
+// Fills lines_ with the text's lines: broken at '\n', and when `wrap`, before the first word
+// that would take a line past maxWidth (a single word wider than that gets a line of its own).
+void UiRasterizer::BreakLines(Font& font, std::string_view text, int pixelSize, float maxWidth, bool wrap) {
+  lines_.clear();
+  size_t start = 0;
+  while (true) {
+    const size_t newline = std::min(text.find('\n', start), text.size());
+    Line line{start, start, 0.0f};
+    for (size_t at = start; at < newline;) {
+      size_t wordEnd = at;
+      while (wordEnd < newline && !IsSpace(text[wordEnd])) ++wordEnd;
+      const float width = font.Measure(text.substr(line.begin, wordEnd - line.begin), pixelSize);
+      if (wrap && line.end > line.begin && width > maxWidth) {
+        lines_.push_back(line);
+        line = {at, wordEnd, font.Measure(text.substr(at, wordEnd - at), pixelSize)};
+      } else {
+        line.end = wordEnd;
+        line.width = width;
+      }
+      at = wordEnd;
+      while (at < newline && IsSpace(text[at])) ++at;
+    }
+    lines_.push_back(line);
+    if (newline >= text.size()) break;
+    start = newline + 1;
+  }
+}
+
+void UiRasterizer::DrawRun(Font& font, std::string_view text, int pixelSize, float penX, float baseline, float clipLeft,
+                           float clipRight, const Color& color, Framebuffer& frame) {
+  const auto bytes = color.ToBytes();
+  const unsigned alpha = bytes[3];
+  const int minX = std::max(0, static_cast<int>(std::ceil(clipLeft)));
+  const int maxX = std::min(frame.width, static_cast<int>(std::floor(clipRight)));
+  const int base = static_cast<int>(std::lround(baseline));
+  for (size_t at = 0; at < text.size();) {
+    const Font::Glyph& glyph = font.GetGlyph(Utf8::Next(text, at), pixelSize);
+    const int gx = static_cast<int>(std::lround(penX)) + glyph.left;
+    const int gy = base - glyph.top;
+    const int fromX = std::max(minX, gx), toX = std::min(maxX, gx + glyph.width);
+    const int fromY = std::max(0, gy), toY = std::min(frame.height, gy + glyph.height);
+    for (int y = fromY; y < toY; ++y) {
+      const std::uint8_t* coverage = glyph.coverage.data() + static_cast<size_t>(y - gy) * static_cast<size_t>(glyph.width);
+      std::uint8_t* row = frame.Pixel(0, y);
+      for (int x = fromX; x < toX; ++x) Blend(row + x * 3, bytes, (coverage[x - gx] * alpha + 127u) / 255u);
+    }
+    penX += glyph.advance;
+  }
+}
+
+}  // namespace tf

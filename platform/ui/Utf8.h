@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace tf {
+
+// UTF-8 helpers for the UI: labels, typed text and the field's Backspace.
+class Utf8 {
+ public:
+  // Decodes the code point at `at` and moves `at` past it. A malformed byte reads as U+FFFD
+  // and moves one byte, so a broken text still draws something and never loops.
+  static char32_t Next(std::string_view text, size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || at + static_cast<size_t>(length) > text.size()) {
+      ++at;
+      return kReplacement;
+    }
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text[at + static_cast<size_t>(i)]);
+      if ((next & 0xC0) != 0x80) {
+        ++at;
+        return kReplacement;
+      }
+      point = (point << 6) | (next & 0x3F);
+    }
+    at += static_cast<size_t>(length);
+    return point;
+  }
+
+  // Removes the last code point (not the last byte); does nothing on an empty text.
+  static void PopBack(std::string& text) {
+    size_t end = text.size();
+    while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0) == 0x80) --end;
+    text.resize(end > 0 ? end - 1 : 0);
+  }
+
+  static constexpr char32_t kReplacement = 0xFFFD;
+};
+
+}  // namespace tf

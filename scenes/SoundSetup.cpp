@@ -1,0 +1,47 @@
+#include "scenes/SoundSetup.h"
+
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/AudioClip.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "scenes/GameConfig.h"
+#include "sound/SoundManager.h"
+
+namespace tf {
+namespace {
+
+std::vector<SoundManager::SoundClips> LoadClips(const std::vector<GameConfig::SoundFile>& files,
+                                                const std::filesystem::path& folder) {
+  std::vector<SoundManager::SoundClips> clips;
+  for (const GameConfig::SoundFile& file : files) {
+    const std::filesystem::path path = folder / file.file;
+    std::shared_ptr<const AudioClip> clip = AudioClip::LoadWav(path, file.clipName);
+    if (!clip) Engine::Log("sound: \"" + file.clipName + "\" is silent, cannot read " + path.string());
+    clips.push_back({file.clipName, std::move(clip), file.volume});
+  }
+  return clips;
+}
+
+}  // namespace
+
+std::filesystem::path SoundsFolder(const GameConfig& config) {
+  if (!config.soundFolder.empty()) return config.soundFolder;
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "sounds";  // no such link on this system: the working folder's
+  return executable.parent_path() / "sounds";
+}
+
+SoundManager& BuildSoundManager(const GameConfig& config) {
+  SoundManager& manager = GameObject::Create("SoundManager").AddComponent<SoundManager>();
+  const std::filesystem::path folder = SoundsFolder(config);
+  manager.m_PoolCount = config.soundPoolCount;
+  manager.m_SingleShotSound = LoadClips(config.singleShotSounds, folder);
+  manager.m_LoopSound = LoadClips(config.loopSounds, folder);
+  return manager;
+}
+
+}  // namespace tf

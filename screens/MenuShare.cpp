@@ -1,0 +1,21 @@
+// The menu's share: a picture of the screen and the store page, through the share sheet.
+#include "platform/Engine.h"
+#include "platform/ShareSheet.h"
+#include "platform/SharePicture.h"
+#include "screens/Menu.h"
+
+namespace tf {
+
+Routine Menu::TakeScreenshotAndShare() {
+  co_await EndOfFrame{};  // the frame is completely drawn
+  const std::optional<std::filesystem::path> file = SaveSharePicture();
+  if (!file) co_return;
+  ShareSheet()
+      .AddFile(file->string())
+      .SetSubject("Subject goes here")
+      .SetText(links.storePageBase + Engine::App().packageId)
+      .SetCallback([](const std::string&, const std::string&) { Engine::Log("Share"); })
+      .Share();
+}
+
+}  // namespace tf
