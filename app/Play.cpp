@@ -1,6 +1,8 @@
 #include "app/Play.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -74,7 +76,17 @@ int PlayInTerminal(const std::filesystem::path& assetsFolder, const std::filesys
   Engine& engine = game->engine();
   GameView view(engine, 80, 48, /*drawOnRead=*/true);
   engine.application().urlOpener = OpenInBrowser;
-  game->OpenAudioDevice();
+  {
+    // Sound libraries complain on stderr while they look for a device; in a terminal that
+    // would tear the picture, so they say it to nobody. Our own log line still goes to the file.
+    const int saved = ::dup(STDERR_FILENO);
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    if (saved >= 0 && quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+    game->OpenAudioDevice();
+    if (saved >= 0) ::dup2(saved, STDERR_FILENO);
+    if (saved >= 0) ::close(saved);
+    if (quiet >= 0) ::close(quiet);
+  }
   game->Begin(scenes::kSplash);
   const int code = TerminalFrontend::Run(*game, view.TerminalHooks());
   if (code != 0) std::fprintf(stderr, "tilefall: this terminal cannot be put in raw mode\n");

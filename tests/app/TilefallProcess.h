@@ -25,10 +25,12 @@ inline std::string ShellQuote(const std::string& text) {
 }
 
 // `arguments` go to build/tilefall unchanged; `home` keeps the run away from the user's store.
-inline ProcessResult RunTilefall(const std::vector<std::string>& arguments, const std::filesystem::path& home) {
+// `prefix` goes between env(1)'s variables and the binary: more variables, or a wrapper command.
+inline ProcessResult RunTilefall(const std::vector<std::string>& arguments, const std::filesystem::path& home,
+                                 const std::string& prefix = "") {
   const std::filesystem::path errFile = home / "stderr.txt";
   std::string command = "env HOME=" + ShellQuote(home.string()) + " XDG_DATA_HOME=" +
-                        ShellQuote((home / "data").string()) + " " + ShellQuote(TILEFALL_TILEFALL_BIN);
+                        ShellQuote((home / "data").string()) + " " + prefix + " " + ShellQuote(TILEFALL_TILEFALL_BIN);
   for (const std::string& argument : arguments) command += " " + ShellQuote(argument);
   command += " 2>" + ShellQuote(errFile.string()) + " </dev/null";
 

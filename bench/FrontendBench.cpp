@@ -1,0 +1,53 @@
+// The front-ends' own costs: a terminal frame of 200×60 cells, and a window from start-up to
+// its first presented frame (SDL's dummy video driver, so the figure is ours and SDL's, not
+// the X server's).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/GameSession.h"
+#include "app/GameView.h"
+#include "app/TerminalCanvas.h"
+#include "app/WindowFrontend.h"
+#include "bench/BenchBoards.h"
+#include "platform/Engine.h"
+#include "scenes/SceneNames.h"
+
+namespace {
+
+// The 8×8 board with its HUD, drawn for a 200×60 terminal, then turned into escape sequences.
+void BM_TerminalFrame(benchmark::State& state) {
+  std::unique_ptr<tf::GameSession> game = tf::bench::SessionWithBoard(8);
+  tf::Engine& engine = game->engine();
+  tf::GameView view(engine, 200, 120, /*drawOnRead=*/true);
+  engine.scenes().RequestLoad(tf::scenes::kGame);
+  engine.RunFrame();
+  tf::TerminalCanvas canvas;
+  canvas.Resize(200, 60);
+  tf::Framebuffer frame(200, 120);
+  const bool everyCell = state.range(0) == 1;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    view.PaintWithoutText(frame);
+    if (everyCell) canvas.Invalidate();
+    bytes = canvas.Update(frame, view.TerminalTexts(200, 60)).size();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_TerminalFrame)->Arg(0)->Arg(1)->ArgNames({"resend_all"})->Unit(benchmark::kMicrosecond);
+
+void BM_WindowStartToFirstFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  for (auto _ : state) {
+    std::unique_ptr<tf::GameSession> game = tf::bench::SessionWithBoard(8);
+    tf::GameView view(game->engine(), 540, 960, /*drawOnRead=*/false);
+    tf::WindowFrontend::Options options;
+    options.maxFrames = 1;
+    game->Begin(tf::scenes::kSplash);
+    if (tf::WindowFrontend::Run(*game, options, view.WindowHooks()) != 0) state.SkipWithError("no window");
+  }
+}
+BENCHMARK(BM_WindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
