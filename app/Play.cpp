@@ -9,6 +9,7 @@
 
 #include "app/GameSession.h"
 #include "app/GameView.h"
+#include "app/ShareOverlay.h"
 #include "app/TerminalFrontend.h"
 #include "app/WindowFrontend.h"
 #include "platform/Engine.h"
@@ -50,6 +51,7 @@ int PlayInWindow(const std::filesystem::path& assetsFolder, const std::filesyste
   engine.application().urlOpener = OpenInBrowser;
   engine.application().clipboardWriter = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
   game->OpenAudioDevice();
+  InstallShareOverlay();
 
   WindowFrontend::Hooks hooks = view.WindowHooks();
   const auto uiPause = hooks.pause;
@@ -87,6 +89,7 @@ int PlayInTerminal(const std::filesystem::path& assetsFolder, const std::filesys
     if (saved >= 0) ::close(saved);
     if (quiet >= 0) ::close(quiet);
   }
+  InstallShareOverlay();
   game->Begin(scenes::kSplash);
   const int code = TerminalFrontend::Run(*game, view.TerminalHooks());
   if (code != 0) std::fprintf(stderr, "tilefall: this terminal cannot be put in raw mode\n");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include "app/SdlAudioOutput.h"
-#include "tests/app/TilefallProcess.h"
 #include "platform/Audio.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
@@ -24,6 +24,7 @@
 #include "platform/GameObject.h"
 #include "platform/NullAudioOutput.h"
 #include "platform/WavFile.h"
+#include "tests/app/TilefallProcess.h"
 
 namespace tf {
 namespace {
@@ -73,6 +74,31 @@ TEST_F(AudioOutTest, HeadlessRunWritesItsSoundFrameByFrameOnTheGameClock) {
     EXPECT_NEAR(static_cast<double>(clip->frameCount()), static_cast<double>(c.frames), 1.0);
     for (float sample : clip->samples) ASSERT_EQ(sample, 0.0f);
   }
+}
+
+// RMS of the stereo samples between two times, in seconds.
+double Loudness(const AudioClip& clip, double from, double to) {
+  const auto first = static_cast<std::size_t>(from * clip.sampleRate) * 2;
+  const auto last = std::min(static_cast<std::size_t>(to * clip.sampleRate) * 2, clip.samples.size());
+  double sum = 0.0;
+  for (std::size_t i = first; i < last; ++i) sum += static_cast<double>(clip.samples[i]) * clip.samples[i];
+  return last > first ? std::sqrt(sum / static_cast<double>(last - first)) : 0.0;
+}
+
+TEST_F(AudioOutTest, TheMenuMusicFadesInFromSilenceToItsEntryVolume) {
+  const std::filesystem::path wav = home / "music.wav";
+  const auto result = testing::RunTilefall(
+      {"--headless", "--scenario", Scenario(R"({"steps": [{"wait": 4.0}]})").string(), "--audio-out", wav.string()},
+      home);
+  ASSERT_EQ(result.exitCode, 0) << result.stderrText;
+  const auto clip = WavFile::Read(wav);
+  ASSERT_TRUE(clip);
+  EXPECT_LT(Loudness(*clip, 0.0, 0.03), 1e-4) << "the fade starts from nothing";
+  const double early = Loudness(*clip, 0.3, 0.6);
+  const double settled = Loudness(*clip, 2.6, 3.9);
+  EXPECT_GT(settled, 0.01) << "after the fade the music plays at its volume";
+  EXPECT_LT(early, settled * 0.6) << "half a second in, the fade is still climbing";
+  for (float sample : clip->samples) ASSERT_LE(std::abs(sample), 1.0f);
 }
 
 TEST_F(AudioOutTest, UnwritableAudioOutSaysSoOnStderrAndTheRunStillCounts) {
