@@ -54,7 +54,15 @@ std::string CheckFormat(const Format& format) {
 std::optional<AudioClip> WavFile::Read(const std::filesystem::path& file, std::string* error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return Fail(error, "cannot open " + file.string());
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+  // One read of the whole file: the music is megabytes, and a byte-wise read of it would be
+  // most of the game's start-up.
+  std::error_code sizeError;
+  const auto fileSize = std::filesystem::file_size(file, sizeError);
+  if (sizeError) return Fail(error, "cannot read " + file.string());
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(fileSize));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    return Fail(error, "cannot read " + file.string());
+  }
   if (bytes.size() < 12 || std::string_view(reinterpret_cast<const char*>(bytes.data()), 4) != "RIFF" ||
       std::string_view(reinterpret_cast<const char*>(bytes.data()) + 8, 4) != "WAVE") {
     return Fail(error, "not a RIFF/WAVE file");
@@ -87,9 +95,11 @@ std::optional<AudioClip> WavFile::Read(const std::filesystem::path& file, std::s
       AudioClip clip;
       clip.sampleRate = format->sampleRate;
       clip.channels = format->channels;
-      clip.samples.resize(usable / 2);
-      for (std::size_t i = 0; i < clip.samples.size(); ++i) {
-        clip.samples[i] = static_cast<float>(static_cast<std::int16_t>(U16(body + 2 * i))) / 32768.0f;
+      // Reserved, not resized: the samples are written once, never zeroed first.
+      const std::size_t count = usable / 2;
+      clip.samples.reserve(count);
+      for (std::size_t i = 0; i < count; ++i) {
+        clip.samples.push_back(static_cast<float>(static_cast<std::int16_t>(U16(body + 2 * i))) / 32768.0f);
       }
       return clip;
     }
