@@ -72,16 +72,21 @@ GameView::~GameView() {
   engine_.application().screen = nullptr;
 }
 
+UiRasterizer& GameView::Ui() {
+  if (!ui_) ui_ = std::make_unique<UiRasterizer>();
+  return *ui_;
+}
+
 void GameView::Paint(Framebuffer& frame) {
   renderer_.Draw(engine_.world(), frame);
-  ui_.Draw(UiDrawListBuilder::Build(engine_.world(), &input_), frame);
+  Ui().Draw(UiDrawListBuilder::Build(engine_.world(), &input_), frame);
 }
 
 void GameView::PaintWithoutText(Framebuffer& frame) {
   renderer_.Draw(engine_.world(), frame);
   UiDrawList list = UiDrawListBuilder::Build(engine_.world(), &input_);
   std::erase_if(list.commands, [](const UiDrawCommand& c) { return c.kind == UiDrawCommand::Kind::Text; });
-  ui_.Draw(list, frame);
+  Ui().Draw(list, frame);
 }
 
 std::vector<TerminalCanvas::TextRun> GameView::TerminalTexts(int columns, int rows) {

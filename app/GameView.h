@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "app/TerminalCanvas.h"
@@ -41,7 +42,8 @@ class GameView {
   Screen screen_;
   Renderer renderer_;
   UiInput input_;
-  UiRasterizer ui_;
+  std::unique_ptr<UiRasterizer> ui_;  // its fonts are opened when a first frame is drawn
+  UiRasterizer& Ui();
 };
 
 }  // namespace tf

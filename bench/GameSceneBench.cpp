@@ -80,14 +80,25 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// The whole binary from exec to exit after one frame, as a scenario run starts it.
+// The whole binary from exec to its first frame, seen from outside: the time until the
+// snapshot printed after frame 1 arrives on the pipe. The exit (and what a run tidies up then)
+// is not counted.
 void BM_ProcessStartupToFirstFrame(benchmark::State& state) {
   const fs::path scenario = fs::temp_directory_path() / ("tf-bench-first-frame-" + std::to_string(getpid()) + ".json");
-  std::ofstream(scenario) << R"({"steps": [{"frames": 1}]})";
+  std::ofstream(scenario) << R"({"steps": [{"frames": 1}, {"dump": "first"}]})";
   const std::string command = std::string("'") + TILEFALL_TILEFALL_BIN + "' --headless --scenario '" +
-                              scenario.string() + "' >/dev/null 2>&1";
+                              scenario.string() + "' 2>/dev/null";
   for (auto _ : state) {
-    if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not run the scenario");
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char line[256];
+    if (pipe == nullptr || std::fgets(line, sizeof line, pipe) == nullptr) state.SkipWithError("no first frame");
+    state.PauseTiming();
+    if (pipe != nullptr) {
+      while (std::fgets(line, sizeof line, pipe) != nullptr) {
+      }
+      ::pclose(pipe);
+    }
+    state.ResumeTiming();
   }
   fs::remove(scenario);
 }

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "scenes/GameConfig.h"
+#include "sound/LoopClipLoader.h"
 #include "sound/SoundManager.h"
 
 namespace tf {
@@ -40,7 +41,13 @@ SoundManager& BuildSoundManager(const GameConfig& config) {
   const std::filesystem::path folder = SoundsFolder(config);
   manager.m_PoolCount = config.soundPoolCount;
   manager.m_SingleShotSound = LoadClips(config.singleShotSounds, folder);
-  manager.m_LoopSound = LoadClips(config.loopSounds, folder);
+  // The music is read in the background; its entries get their clips before it first plays.
+  std::vector<LoopClipLoader::File> music;
+  for (const GameConfig::SoundFile& file : config.loopSounds) {
+    manager.m_LoopSound.push_back({file.clipName, nullptr, file.volume});
+    music.push_back({file.clipName, folder / file.file});
+  }
+  manager.gameObject().AddComponent<LoopClipLoader>().Begin(manager, std::move(music));
   return manager;
 }
 
