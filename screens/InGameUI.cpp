@@ -5,18 +5,13 @@
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
 #include "screens/ScenemanagerEvent.h"
-#include "sound/SoundEvents.h"
+#include "screens/ScreenControls.h"
 
 namespace tf {
-namespace {
 
-void Show(const Ref<GameObject>& panel, bool shown) {
-  if (GameObject* object = panel.get()) object->SetActive(shown);
-}
-
-void Click() { SoundEvents::PlaySingleShotSounds("Click"); }
-
-}  // namespace
+using screen::Click;
+using screen::Show;
+using screen::Wire;
 
 Ref<InGameUI> InGameUI::_instance;
 
@@ -38,13 +33,6 @@ void InGameUI::Awake() {
   Wire(m_NextButton, this, &InGameUI::Button_Next);
   Wire(m_HomeButton, this, &InGameUI::Button_Home);
   Wire(m_HomeButtonReset, this, &InGameUI::Button_HomeReset);
-}
-
-void InGameUI::Wire(const Ref<Button>& button, InGameUI* self, void (InGameUI::*handler)()) {
-  Button* control = button.get();
-  if (control == nullptr) return;
-  control->onClick.RemoveAllListeners();
-  control->onClick.AddListener(self, handler);
 }
 
 void InGameUI::OnEnable() {

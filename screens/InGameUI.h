@@ -55,7 +55,6 @@ class InGameUI : public Component {
   void MonetizationEvents_OnRewardReceived(std::string CallName);
 
  private:
-  static void Wire(const Ref<Button>& button, InGameUI* self, void (InGameUI::*handler)());
   static void InterstitialOnCount(const char* callName);
 };
 

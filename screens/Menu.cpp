@@ -10,35 +10,16 @@
 #include "platform/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "screens/GameSettingEvent.h"
+#include "screens/ScreenControls.h"
 #include "screens/Socialmedia.h"
-#include "sound/SoundEvents.h"
 
 namespace tf {
 namespace {
 
-void Click() { SoundEvents::PlaySingleShotSounds("Click"); }
-
-void Show(const Ref<GameObject>& panel, bool shown) {
-  if (GameObject* object = panel.get()) object->SetActive(shown);
-}
-
-void Clear(const Ref<Button>& button) {
-  if (Button* control = button.get()) control->onClick.RemoveAllListeners();
-}
-
-void Wire(const Ref<Button>& button, Menu* menu, void (Menu::*handler)()) {
-  Button* control = button.get();
-  if (control == nullptr) return;
-  control->onClick.RemoveAllListeners();
-  control->onClick.AddListener(menu, handler);
-}
-
-void Wire(const Ref<Toggle>& toggle, Menu* menu, void (Menu::*handler)(bool)) {
-  Toggle* control = toggle.get();
-  if (control == nullptr) return;
-  control->onValueChanged.RemoveAllListeners();
-  control->onValueChanged.AddListener(menu, handler);
-}
+using screen::Clear;
+using screen::Click;
+using screen::Show;
+using screen::Wire;
 
 void Tint(const Ref<Button>& button, Color color) {
   if (Button* control = button.get())
