@@ -82,18 +82,14 @@ void GameView::Paint(Framebuffer& frame) {
   Ui().Draw(UiDrawListBuilder::Build(engine_.world(), &input_), frame);
 }
 
-void GameView::PaintWithoutText(Framebuffer& frame) {
+std::vector<TerminalCanvas::TextRun> GameView::PaintForTerminal(Framebuffer& frame, int columns, int rows) {
   renderer_.Draw(engine_.world(), frame);
+  // One draw list per frame: its panels go into the picture, its texts become cells.
   UiDrawList list = UiDrawListBuilder::Build(engine_.world(), &input_);
-  std::erase_if(list.commands, [](const UiDrawCommand& c) { return c.kind == UiDrawCommand::Kind::Text; });
-  Ui().Draw(list, frame);
-}
-
-std::vector<TerminalCanvas::TextRun> GameView::TerminalTexts(int columns, int rows) {
+  std::vector<TerminalCanvas::TextRun> runs;
   // A cell is one pixel wide and two high in the terminal's picture.
   const UiViewport viewport = UiViewport::Fit(static_cast<float>(columns), static_cast<float>(rows * 2));
-  std::vector<TerminalCanvas::TextRun> runs;
-  for (const UiDrawCommand& command : UiDrawListBuilder::Build(engine_.world(), &input_).commands) {
+  for (const UiDrawCommand& command : list.commands) {
     if (command.kind != UiDrawCommand::Kind::Text) continue;
     std::string text = command.text + (command.caret ? "_" : "");
     if (text.empty()) continue;
@@ -112,6 +108,8 @@ std::vector<TerminalCanvas::TextRun> GameView::TerminalTexts(int columns, int ro
       runs.push_back({std::max(start, 0), firstRow + static_cast<int>(i), lines[i], Bytes(command.color)});
     }
   }
+  std::erase_if(list.commands, [](const UiDrawCommand& c) { return c.kind == UiDrawCommand::Kind::Text; });
+  Ui().Draw(list, frame);
   return runs;
 }
 
@@ -138,8 +136,7 @@ WindowFrontend::Hooks GameView::WindowHooks() {
 
 TerminalFrontend::Hooks GameView::TerminalHooks() {
   TerminalFrontend::Hooks hooks;
-  hooks.drawView = [this](Framebuffer& frame) { PaintWithoutText(frame); };
-  hooks.texts = [this](int columns, int rows) { return TerminalTexts(columns, rows); };
+  hooks.draw = [this](Framebuffer& frame, int columns, int rows) { return PaintForTerminal(frame, columns, rows); };
   hooks.moveFocus = [this](int step) { input_.MoveFocus(step); };
   hooks.activate = [this] { input_.Activate(); };
   hooks.pointer = [this](int column, int row, int columns, int rows, bool down) {

@@ -30,9 +30,9 @@ class GameView {
 
   // The whole frame at the frame's size.
   void Paint(Framebuffer& frame);
-  // The terminal's picture: the 3D view and the UI's panels, no text (the texts become cells).
-  void PaintWithoutText(Framebuffer& frame);
-  std::vector<TerminalCanvas::TextRun> TerminalTexts(int columns, int rows);
+  // The terminal's picture (columns × rows * 2): the 3D view and the UI's panels; the UI's
+  // texts come back as runs of characters for those cells.
+  std::vector<TerminalCanvas::TextRun> PaintForTerminal(Framebuffer& frame, int columns, int rows);
 
   WindowFrontend::Hooks WindowHooks();
   TerminalFrontend::Hooks TerminalHooks();

@@ -157,9 +157,9 @@ int TerminalFrontend::Run(GameSession& game, const Hooks& hooks) {
     }
     pulse.Apply(engine.input());
     engine.RunFrame();
-    if (hooks.drawView) hooks.drawView(view);
-    const std::string out =
-        canvas.Update(view, hooks.texts ? hooks.texts(columns, rows) : std::vector<TerminalCanvas::TextRun>{});
+    const std::vector<TerminalCanvas::TextRun> texts =
+        hooks.draw ? hooks.draw(view, columns, rows) : std::vector<TerminalCanvas::TextRun>{};
+    const std::string out = canvas.Update(view, texts);
     WriteAll(out.data(), out.size());
     next += kFrame;
     const auto now = std::chrono::steady_clock::now();

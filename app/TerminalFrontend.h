@@ -16,10 +16,9 @@ class GameSession;
 class TerminalFrontend {
  public:
   struct Hooks {
-    // Draws the 3D view into a frame of the given size (columns × rows * 2).
-    std::function<void(Framebuffer&)> drawView;
-    // The UI's texts for a terminal of that many cells.
-    std::function<std::vector<TerminalCanvas::TextRun>(int columns, int rows)> texts;
+    // Draws the picture into a frame of columns × rows * 2 and returns the UI's texts for
+    // that many cells.
+    std::function<std::vector<TerminalCanvas::TextRun>(Framebuffer&, int columns, int rows)> draw;
     // Controls: focus moves, activation, a click at a cell, typed text, back.
     std::function<void(int step)> moveFocus;
     std::function<void()> activate;

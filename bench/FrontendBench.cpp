@@ -29,9 +29,9 @@ void BM_TerminalFrame(benchmark::State& state) {
   const bool everyCell = state.range(0) == 1;
   size_t bytes = 0;
   for (auto _ : state) {
-    view.PaintWithoutText(frame);
+    const std::vector<tf::TerminalCanvas::TextRun> texts = view.PaintForTerminal(frame, 200, 60);
     if (everyCell) canvas.Invalidate();
-    bytes = canvas.Update(frame, view.TerminalTexts(200, 60)).size();
+    bytes = canvas.Update(frame, texts).size();
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
