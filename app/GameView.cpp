@@ -115,13 +115,14 @@ std::vector<TerminalCanvas::TextRun> GameView::PaintForTerminal(Framebuffer& fra
 
 WindowFrontend::Hooks GameView::WindowHooks() {
   WindowFrontend::Hooks hooks;
-  hooks.drawFrame = [this](Framebuffer& frame) {
-    if (frame.width != screen_.width() || frame.height != screen_.height()) screen_.SetSize(frame.width, frame.height);
-    frame = screen_.frame();
+  // The screen's own frame is presented as it is, never copied.
+  hooks.drawFrame = [this](int width, int height) -> const Framebuffer& {
+    if (width != screen_.width() || height != screen_.height()) screen_.SetSize(width, height);
+    return screen_.frame();
   };
-  hooks.pointer = [this](int x, int y, const Framebuffer& frame, bool down) {
-    Point(input_, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, static_cast<float>(frame.width),
-          static_cast<float>(frame.height), down);
+  hooks.pointer = [this](int x, int y, int width, int height, bool down) {
+    Point(input_, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, static_cast<float>(width),
+          static_cast<float>(height), down);
   };
   hooks.type = [this](const std::string& text) { input_.Type(text); };
   hooks.backspace = [this] { input_.Backspace(); };

@@ -87,10 +87,11 @@ int WindowFrontend::Run(GameSession& game, const Options& options, const Hooks& 
   }
 
   Engine& engine = game.engine();
-  Framebuffer frame(options.width, options.height);
+  const int width = options.width;
+  const int height = options.height;
   SDL_Texture* texture = nullptr;
   // The frame keeps the portrait shape; the renderer letterboxes it into the window.
-  SDL_RenderSetLogicalSize(renderer, frame.width, frame.height);
+  SDL_RenderSetLogicalSize(renderer, width, height);
   SDL_StartTextInput();
 
   MovePulse swipe;
@@ -134,7 +135,7 @@ int WindowFrontend::Run(GameSession& game, const Options& options, const Hooks& 
           pointerDown = true;
           downX = event.button.x;
           downY = event.button.y;
-          if (hooks.pointer) hooks.pointer(downX, downY, frame, true);
+          if (hooks.pointer) hooks.pointer(downX, downY, width, height, true);
           break;
         case SDL_MOUSEBUTTONUP: {
           if (event.button.button != SDL_BUTTON_LEFT || !pointerDown) break;
@@ -146,7 +147,7 @@ int WindowFrontend::Run(GameSession& game, const Options& options, const Hooks& 
             if (std::abs(dx) > std::abs(dy)) swipe.Press(dx > 0 ? 1.0f : -1.0f, 0.0f);
             else swipe.Press(0.0f, dy < 0 ? 1.0f : -1.0f);
           }
-          if (hooks.pointer) hooks.pointer(event.button.x, event.button.y, frame, false);
+          if (hooks.pointer) hooks.pointer(event.button.x, event.button.y, width, height, false);
           break;
         }
         default: break;
@@ -160,11 +161,13 @@ int WindowFrontend::Run(GameSession& game, const Options& options, const Hooks& 
     swipe.Apply(engine.input());
     engine.RunFrame();
 
-    if (hooks.drawFrame) hooks.drawFrame(frame);
     if (!texture) {
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
+      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height);
     }
-    if (texture) SDL_UpdateTexture(texture, nullptr, frame.rgb.data(), frame.width * 3);
+    if (texture && hooks.drawFrame) {
+      const Framebuffer& frame = hooks.drawFrame(width, height);
+      if (frame.width == width && frame.height == height) SDL_UpdateTexture(texture, nullptr, frame.rgb.data(), width * 3);
+    }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     if (texture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);

@@ -24,9 +24,11 @@ class WindowFrontend {
     std::string title = "Tilefall";
   };
   struct Hooks {
-    std::function<void(Framebuffer&)> drawFrame;  // the whole frame: 3D view, then UI
-    // A press or release at a pixel of the frame.
-    std::function<void(int x, int y, const Framebuffer& frame, bool down)> pointer;
+    // The frame to present, width × height: 3D view, then UI. It must stay valid until the
+    // next call.
+    std::function<const Framebuffer&(int width, int height)> drawFrame;
+    // A press or release at a pixel of the width × height frame.
+    std::function<void(int x, int y, int width, int height, bool down)> pointer;
     std::function<void(const std::string&)> type;
     std::function<void()> backspace;
     std::function<void(int step)> moveFocus;
