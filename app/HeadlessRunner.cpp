@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -119,39 +120,17 @@ void WriteStore(KeyValueStore& store, const std::map<std::string, StoredValue>& 
   }
 }
 
-// Writes what the mixer produced when the run ends, however it ends (a failed step included).
-class AudioOutWriter {
+// Runs its work when the run ends, however it ends (a failed step included): the files of
+// --frame-out and --audio-out are written then.
+class AtRunEnd {
  public:
-  AudioOutWriter(Engine& engine, std::filesystem::path file, std::ostream& err)
-      : engine_(engine), file_(std::move(file)), err_(err) {}
-  ~AudioOutWriter() {
-    std::string error;
-    if (!engine_.audio().WriteRecording(file_, &error)) err_ << "tilefall: --audio-out: " << error << '\n';
-  }
-  AudioOutWriter(const AudioOutWriter&) = delete;
-  AudioOutWriter& operator=(const AudioOutWriter&) = delete;
+  explicit AtRunEnd(std::function<void()> work) : work_(std::move(work)) {}
+  ~AtRunEnd() { work_(); }
+  AtRunEnd(const AtRunEnd&) = delete;
+  AtRunEnd& operator=(const AtRunEnd&) = delete;
 
  private:
-  Engine& engine_;
-  std::filesystem::path file_;
-  std::ostream& err_;
-};
-
-// Writes the last drawn frame as PNG when the run ends, however it ends.
-class FrameOutWriter {
- public:
-  FrameOutWriter(GameView& view, std::filesystem::path file, std::ostream& err)
-      : view_(view), file_(std::move(file)), err_(err) {}
-  ~FrameOutWriter() {
-    if (!Png::Write(view_.screen().ReadFrame(), file_)) err_ << "tilefall: cannot write the frame to " << file_.string() << '\n';
-  }
-  FrameOutWriter(const FrameOutWriter&) = delete;
-  FrameOutWriter& operator=(const FrameOutWriter&) = delete;
-
- private:
-  GameView& view_;
-  std::filesystem::path file_;
-  std::ostream& err_;
+  std::function<void()> work_;
 };
 
 }  // namespace
@@ -218,10 +197,20 @@ int RunScenario(const RunnerOptions& options, std::ostream& out, std::ostream& e
   // A screen drawn only when something reads it: shares, captures and --frame-out.
   GameView view(engine, options.frameWidth, options.frameHeight, /*drawOnRead=*/true);
   game->Begin(firstScene);
-  std::optional<FrameOutWriter> frameWriter;
-  if (!options.frameOut.empty()) frameWriter.emplace(view, options.frameOut, err);
-  std::optional<AudioOutWriter> audioWriter;
-  if (!audioOut.empty()) audioWriter.emplace(engine, audioOut, err);
+  std::optional<AtRunEnd> frameWriter;
+  if (!options.frameOut.empty()) {
+    frameWriter.emplace([&view, &options, &err] {
+      if (!Png::Write(view.screen().frame(), options.frameOut))
+        err << "tilefall: cannot write the frame to " << options.frameOut.string() << '\n';
+    });
+  }
+  std::optional<AtRunEnd> audioWriter;
+  if (!audioOut.empty()) {
+    audioWriter.emplace([&engine, &audioOut, &err] {
+      std::string error;
+      if (!engine.audio().WriteRecording(audioOut, &error)) err << "tilefall: --audio-out: " << error << '\n';
+    });
+  }
 
   for (size_t i = 0; i < scenario.steps.size(); ++i) {
     try {

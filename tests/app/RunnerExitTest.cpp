@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Png.h"
 #include "tests/app/TilefallProcess.h"
 
 namespace tf {
@@ -102,6 +103,21 @@ TEST_F(RunnerExitTest, PlainStartWithoutATerminalPlaysTheDemoAndSaysWhatItDid) {
   EXPECT_NE(out.find("Pressed Play"), std::string::npos) << out;
   EXPECT_NE(out.find("Level 3: "), std::string::npos) << "the demo plays a few levels by itself:\n" << out;
   EXPECT_TRUE(fs::exists(home / "data" / "tilefall" / "store.db")) << "the demo plays on the player's own store";
+}
+
+TEST_F(RunnerExitTest, FrameOutWritesTheLastFrameAsAPortraitPngEvenWhenAStepFails) {
+  for (const char* steps : {R"([{"frames": 3}])", R"([{"frames": 3}, {"click": "NoSuchButton"}])"}) {
+    SCOPED_TRACE(steps);
+    const fs::path picture = home / "frame.png";
+    fs::remove(picture);
+    Run(std::string(R"({"steps": )") + steps + "}", {"--frame-out", picture.string()});
+    const std::optional<Framebuffer> frame = Png::Read(picture);
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->width, 540);
+    EXPECT_EQ(frame->height, 960);
+    const std::uint8_t* middle = frame->Pixel(270, 480);
+    EXPECT_FALSE(middle[0] == 0 && middle[1] == 0 && middle[2] == 0) << "the splash was drawn, not left black";
+  }
 }
 
 TEST_F(RunnerExitTest, AutoplayWinsLevelsFromTheStoredOneOnAndSaysOneLineEach) {
