@@ -78,7 +78,6 @@ class World {
     unsigned long long frame;
   };
   std::vector<DueDestroy> destroyQueue_;
-  std::vector<std::unique_ptr<Component>> deadComponents_;
   unsigned long long nextSequence_ = 1;
   int constructionDepth_ = 0;
   bool constructing_ = false;
