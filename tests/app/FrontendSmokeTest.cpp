@@ -17,11 +17,7 @@ namespace fs = std::filesystem;
 
 class FrontendSmokeTest : public ::testing::Test {
  protected:
-  FrontendSmokeTest() {
-    home = fs::path(::testing::TempDir()) / ("frontend-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(home);
-    fs::create_directories(home);
-  }
+  FrontendSmokeTest() : home(testing::FreshHome("frontend")) {}
   fs::path home;
 };
 

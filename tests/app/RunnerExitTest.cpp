@@ -19,11 +19,7 @@ using nlohmann::json;
 
 class RunnerExitTest : public ::testing::Test {
  protected:
-  RunnerExitTest() {
-    home = fs::path(::testing::TempDir()) / ("runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(home);
-    fs::create_directories(home);
-  }
+  RunnerExitTest() : home(testing::FreshHome("runner")) {}
   fs::path Write(const std::string& name, const std::string& text) {
     std::ofstream(home / name) << text;
     return home / name;

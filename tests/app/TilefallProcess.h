@@ -1,5 +1,6 @@
 #pragma once
 // Runs the real game binary as a player or a CI job would, and keeps what it printed.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -25,6 +26,16 @@ inline std::string ShellQuote(const std::string& text) {
 }
 
 // `arguments` go to build/tilefall unchanged; `home` keeps the run away from the user's store.
+// An empty home folder for the running test, named after it: the player's files of one run.
+inline std::filesystem::path FreshHome(const std::string& prefix) {
+  const std::filesystem::path home =
+      std::filesystem::path(::testing::TempDir()) /
+      (prefix + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(home);
+  std::filesystem::create_directories(home);
+  return home;
+}
+
 // `prefix` goes between env(1)'s variables and the binary: more variables, or a wrapper command.
 inline ProcessResult RunTilefall(const std::vector<std::string>& arguments, const std::filesystem::path& home,
                                  const std::string& prefix = "") {
