@@ -2,14 +2,13 @@
 
 #include <system_error>
 
-#include "app/SdlAudioOutput.h"
-#include "platform/Analytics.h"
-#include "platform/DataPaths.h"
-#include "platform/DebugLog.h"
-#include "platform/KeyValueStore.h"
-#include "platform/NullAudioOutput.h"
-#include "platform/Resources.h"
-#include "platform/Settings.h"
+#include "platform/services/Analytics.h"
+#include "platform/data/DataPaths.h"
+#include "platform/services/DebugLog.h"
+#include "platform/data/KeyValueStore.h"
+#include "platform/audio/NullAudioOutput.h"
+#include "platform/data/Resources.h"
+#include "platform/data/Settings.h"
 #include "scenes/GameScenes.h"
 
 namespace tf {
@@ -56,13 +55,6 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Begin(const std::string& firstScene) { engine_->scenes().RequestLoad(firstScene); }
-
-bool GameSession::OpenAudioDevice() {
-  auto device = std::make_unique<SdlAudioOutput>();
-  if (!device->Open()) return false;
-  engine_->audio().SetOutput(std::move(device));
-  return true;
-}
 
 std::filesystem::path GameSession::DefaultStoreFile() { return DataPaths::UserDataFolder() / "store.db"; }
 

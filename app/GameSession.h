@@ -41,10 +41,6 @@ class GameSession {
   // Asks for the first scene; it is built at the start of the next frame.
   void Begin(const std::string& firstScene);
 
-  // Sound goes to the null sink until a front-end with a device asks for it: true when the
-  // device opened; otherwise one log line and the null sink stays.
-  bool OpenAudioDevice();
-
   Engine& engine() { return *engine_; }
   const GameConfig& config() const { return config_; }
   const std::filesystem::path& storeFile() const { return storeFile_; }

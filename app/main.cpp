@@ -12,9 +12,9 @@
 
 #include "app/AssetsFolder.h"
 #include "app/GameSession.h"
-#include "app/HeadlessDemo.h"
-#include "app/HeadlessRunner.h"
-#include "app/Play.h"
+#include "app/headless/HeadlessDemo.h"
+#include "app/headless/HeadlessRunner.h"
+#include "app/frontends/Play.h"
 
 namespace {
 // A short look at the game for a machine with no screen at all.

@@ -5,7 +5,7 @@
 
 #include "app/GameSession.h"
 #include "platform/Engine.h"
-#include "platform/Resources.h"
+#include "platform/data/Resources.h"
 
 namespace tf::bench {
 

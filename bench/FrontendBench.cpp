@@ -8,11 +8,12 @@
 
 #include "app/GameSession.h"
 #include "app/GameView.h"
-#include "app/TerminalCanvas.h"
-#include "app/WindowFrontend.h"
+#include "app/frontends/ViewHooks.h"
+#include "app/frontends/TerminalCanvas.h"
+#include "app/frontends/WindowFrontend.h"
 #include "bench/BenchBoards.h"
 #include "platform/Engine.h"
-#include "scenes/SceneNames.h"
+#include "navigation/SceneNames.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void BM_TerminalFrame(benchmark::State& state) {
   const bool everyCell = state.range(0) == 1;
   size_t bytes = 0;
   for (auto _ : state) {
-    const std::vector<tf::TerminalCanvas::TextRun> texts = view.PaintForTerminal(frame, 200, 60);
+    const std::vector<tf::TerminalCanvas::TextRun> texts = tf::PaintForTerminal(view, frame, 200, 60);
     if (everyCell) canvas.Invalidate();
     bytes = canvas.Update(frame, texts).size();
   }
@@ -45,7 +46,7 @@ void BM_WindowStartToFirstFrame(benchmark::State& state) {
     tf::WindowFrontend::Options options;
     options.maxFrames = 1;
     game->Begin(tf::scenes::kSplash);
-    if (tf::WindowFrontend::Run(*game, options, view.WindowHooks()) != 0) state.SkipWithError("no window");
+    if (tf::WindowFrontend::Run(*game, options, tf::WindowHooksFor(view)) != 0) state.SkipWithError("no window");
   }
 }
 BENCHMARK(BM_WindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -8,9 +8,9 @@
 #include "bench/BenchBoards.h"
 #include "core/PlayerMover.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "scenes/SceneNames.h"
+#include "platform/scene/GameObject.h"
+#include "platform/data/Resources.h"
+#include "navigation/SceneNames.h"
 
 namespace {
 

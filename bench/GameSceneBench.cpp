@@ -14,9 +14,9 @@
 #include "app/GameSession.h"
 #include "bench/BenchBoards.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "scenes/SceneNames.h"
+#include "platform/scene/GameObject.h"
+#include "platform/data/Resources.h"
+#include "navigation/SceneNames.h"
 
 namespace {
 

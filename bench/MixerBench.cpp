@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioMixer.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
 
 namespace {
 

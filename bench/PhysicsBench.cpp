@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Physics.h"
+#include "platform/scene/GameObject.h"
+#include "platform/physics/Physics.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "app/GameSession.h"
 #include "platform/Engine.h"
-#include "platform/Png.h"
-#include "platform/Resources.h"
+#include "platform/render/Png.h"
+#include "platform/data/Resources.h"
 #include "platform/render/Renderer.h"
-#include "scenes/SceneNames.h"
+#include "navigation/SceneNames.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "app/GameSession.h"
 #include "bench/BenchBoards.h"
 #include "platform/Engine.h"
-#include "platform/Resources.h"
+#include "platform/data/Resources.h"
 #include "platform/render/Renderer.h"
-#include "scenes/SceneNames.h"
+#include "navigation/SceneNames.h"
 
 namespace {
 

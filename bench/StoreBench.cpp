@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/KeyValueStore.h"
+#include "platform/data/KeyValueStore.h"
 
 namespace {
 

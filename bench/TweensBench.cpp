@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Ease.h"
+#include "platform/time/Ease.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Tweens.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Tweens.h"
 
 namespace {
 

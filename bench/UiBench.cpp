@@ -7,12 +7,12 @@
 
 #include "app/GameSession.h"
 #include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
+#include "platform/data/KeyValueStore.h"
 #include "platform/render/Framebuffer.h"
 #include "platform/ui/UiDrawListBuilder.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiRasterizer.h"
-#include "scenes/SceneNames.h"
+#include "navigation/SceneNames.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/LevelCreator.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 
 namespace tf {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/Levels.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/base/Ref.h"
 
 namespace tf {
 

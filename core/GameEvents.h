@@ -1,12 +1,12 @@
 #pragma once
 #include <functional>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Event.h"
+#include "platform/scene/GameObject.h"
+#include "platform/base/Math.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/Routine.h"
 
 namespace tf {
 

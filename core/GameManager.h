@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
-#include "platform/ui/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/base/Math.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/Template.h"
+#include "platform/base/Color.h"
 
 namespace tf {
 

@@ -3,7 +3,7 @@
 #include "core/LevelFile.h"
 #include "core/levelDetails.h"
 #include "platform/Engine.h"
-#include "platform/Resources.h"
+#include "platform/data/Resources.h"
 
 namespace tf {
 

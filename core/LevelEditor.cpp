@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/Engine.h"
-#include "platform/Resources.h"
+#include "platform/data/Resources.h"
 
 namespace tf {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/levelDetails.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace tf {
 

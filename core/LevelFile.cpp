@@ -1,7 +1,7 @@
 #include "core/LevelFile.h"
 
 #include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
+#include "platform/data/KeyValueStore.h"
 
 namespace tf {
 

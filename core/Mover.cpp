@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "platform/Time.h"
-#include "platform/Tweens.h"
+#include "platform/time/Time.h"
+#include "platform/time/Tweens.h"
 
 namespace tf {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/BoxCollider.h"
-#include "platform/Component.h"
-#include "platform/Ease.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Physics.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/Component.h"
+#include "platform/time/Ease.h"
+#include "platform/scene/GameObject.h"
+#include "platform/base/Math.h"
+#include "platform/physics/Physics.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/Routine.h"
 
 namespace tf {
 

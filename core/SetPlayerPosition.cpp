@@ -1,6 +1,6 @@
 #include "core/SetPlayerPosition.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace tf {
 

@@ -1,7 +1,7 @@
 #include "core/SetTheme.h"
 
 #include "platform/Engine.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace tf {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Material.h"
-#include "platform/ui/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/render/Material.h"
+#include "platform/base/Color.h"
 
 namespace tf {
 

@@ -1,8 +1,8 @@
 #include "core/WalkingTiles.h"
 
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/Tweens.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Tweens.h"
 
 namespace tf {
 

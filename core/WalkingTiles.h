@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Physics.h"
+#include "platform/scene/Component.h"
+#include "platform/physics/Physics.h"
 
 namespace tf {
 

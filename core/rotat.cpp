@@ -1,6 +1,6 @@
 #include "core/rotat.h"
 
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 namespace tf {
 

@@ -1,6 +1,6 @@
 #include "monetization/GameAnalytics.h"
 
-#include "platform/Analytics.h"
+#include "platform/services/Analytics.h"
 
 namespace tf {
 

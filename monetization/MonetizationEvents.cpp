@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
+#include "platform/data/KeyValueStore.h"
 
 namespace tf {
 namespace {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Event.h"
+#include "platform/base/Event.h"
 
 namespace tf {
 

@@ -3,8 +3,8 @@
 
 #include "monetization/MonetizationEvents.h"
 #include "platform/Engine.h"
-#include "platform/ShareSheet.h"
-#include "platform/SharePicture.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/services/SharePicture.h"
 
 namespace tf {
 

@@ -3,12 +3,12 @@
 #include <cassert>
 #include <cstdio>
 
-#include "platform/Analytics.h"
-#include "platform/AudioListener.h"
-#include "platform/DebugLog.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Resources.h"
-#include "platform/ShortestFloat.h"
+#include "platform/services/Analytics.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/services/DebugLog.h"
+#include "platform/data/KeyValueStore.h"
+#include "platform/data/Resources.h"
+#include "platform/base/ShortestFloat.h"
 
 namespace tf {
 namespace {

@@ -3,17 +3,17 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Audio.h"
-#include "platform/Clock.h"
-#include "platform/Input.h"
-#include "platform/OutsideEvents.h"
-#include "platform/Physics.h"
-#include "platform/Random.h"
-#include "platform/SceneManager.h"
-#include "platform/Scheduler.h"
-#include "platform/Tweens.h"
-#include "platform/World.h"
+#include "platform/services/Application.h"
+#include "platform/audio/Audio.h"
+#include "platform/time/Clock.h"
+#include "platform/input/Input.h"
+#include "platform/services/OutsideEvents.h"
+#include "platform/physics/Physics.h"
+#include "platform/base/Random.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Scheduler.h"
+#include "platform/time/Tweens.h"
+#include "platform/scene/World.h"
 
 namespace tf {
 

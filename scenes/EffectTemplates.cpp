@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/ParticleEffect.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/ParticleEffect.h"
 
 namespace tf {
 namespace {

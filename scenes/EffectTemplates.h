@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Template.h"
+#include "platform/scene/Template.h"
 
 namespace tf {
 

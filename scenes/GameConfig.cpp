@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/Settings.h"
+#include "platform/data/Settings.h"
 
 namespace tf {
 namespace {

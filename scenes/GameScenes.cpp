@@ -1,10 +1,10 @@
 #include "scenes/GameScenes.h"
 
-#include "platform/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScene.h"
 #include "scenes/MenuScene.h"
-#include "scenes/SceneNames.h"
+#include "navigation/SceneNames.h"
 #include "scenes/SplashScene.h"
 
 namespace tf {

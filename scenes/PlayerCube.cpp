@@ -1,11 +1,11 @@
 #include "scenes/PlayerCube.h"
 
-#include "core/PlayerManager.h"
+#include "rewards/PlayerManager.h"
 #include "core/PlayerMover.h"
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/Material.h"
-#include "platform/MeshRenderer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/Layers.h"
 

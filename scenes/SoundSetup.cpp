@@ -4,9 +4,9 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "scenes/GameConfig.h"
 #include "sound/LoopClipLoader.h"
 #include "sound/SoundManager.h"

@@ -2,10 +2,10 @@
 
 #include "core/SetPlayerPosition.h"
 #include "core/WalkingTiles.h"
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/Material.h"
-#include "platform/MeshRenderer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenes/Layers.h"
 
 namespace tf {

@@ -1,8 +1,8 @@
 #include "screens/GameSettingEvent.h"
 
-#include "platform/AudioListener.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
+#include "platform/data/KeyValueStore.h"
 
 namespace tf {
 

@@ -3,8 +3,8 @@
 #include "core/GameEvents.h"
 #include "monetization/MonetizationEvents.h"
 #include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
-#include "screens/ScenemanagerEvent.h"
+#include "platform/data/KeyValueStore.h"
+#include "navigation/ScenemanagerEvent.h"
 #include "screens/ScreenControls.h"
 
 namespace tf {

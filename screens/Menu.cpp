@@ -3,11 +3,11 @@
 #include <string>
 
 #include "monetization/MonetizationEvents.h"
-#include "platform/Application.h"
-#include "platform/AudioListener.h"
+#include "platform/services/Application.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
-#include "platform/SceneManager.h"
+#include "platform/data/KeyValueStore.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "screens/GameSettingEvent.h"
 #include "screens/ScreenControls.h"

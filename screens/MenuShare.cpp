@@ -1,7 +1,7 @@
 // The menu's share: a picture of the screen and the store page, through the share sheet.
 #include "platform/Engine.h"
-#include "platform/ShareSheet.h"
-#include "platform/SharePicture.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/services/SharePicture.h"
 #include "screens/Menu.h"
 
 namespace tf {

@@ -1,6 +1,6 @@
 #include "screens/Socialmedia.h"
 
-#include "platform/Application.h"
+#include "platform/services/Application.h"
 
 namespace tf {
 

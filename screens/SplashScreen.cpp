@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
-#include "platform/Tweens.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Tweens.h"
 #include "screens/GameSettingEvent.h"
 
 namespace tf {

@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "platform/AsyncOperation.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/scene/AsyncOperation.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/Routine.h"
 #include "platform/ui/Text.h"
 
 namespace tf {

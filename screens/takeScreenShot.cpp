@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/data/KeyValueStore.h"
+#include "platform/render/Screen.h"
 
 namespace tf {
 

@@ -1,7 +1,7 @@
 #include "sound/LoopClipLoader.h"
 
 #include "platform/Engine.h"
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 #include "sound/SoundManager.h"
 
 namespace tf {

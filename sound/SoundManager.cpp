@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 
 namespace tf {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/Routine.h"
 #include "sound/SoundEvents.h"
 
 namespace tf {

@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace tf {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/ui/Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace tf {
 

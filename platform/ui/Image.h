@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/ui/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Color.h"
 
 namespace tf {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Ref.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIEvent.h"
 

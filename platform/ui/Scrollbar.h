@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Component.h"
-#include "platform/ui/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Color.h"
 
 namespace tf {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/ui/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/base/Color.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace tf {

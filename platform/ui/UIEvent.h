@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 namespace tf {
 

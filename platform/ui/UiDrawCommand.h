@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/ui/Color.h"
+#include "platform/base/Color.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/UiRect.h"
 

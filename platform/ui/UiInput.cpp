@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/World.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiLayout.h"
-#include "platform/ui/Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace tf {
 namespace {

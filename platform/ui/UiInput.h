@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/base/Math.h"
+#include "platform/base/Ref.h"
 
 namespace tf {
 

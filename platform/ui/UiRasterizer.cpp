@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/ui/Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace tf {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "tests/core/TestGame.h"
+#include "platform/scene/GameObject.h"
+#include "tests/support/TestGame.h"
 
 namespace tf {
 namespace {

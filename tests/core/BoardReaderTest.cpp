@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/LevelCreator.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "tests/core/TestGame.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "tests/support/TestGame.h"
 
 namespace tf {
 namespace {

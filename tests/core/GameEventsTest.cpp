@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "tests/core/TestGame.h"
+#include "platform/scene/GameObject.h"
+#include "tests/support/TestGame.h"
 
 namespace tf {
 namespace {

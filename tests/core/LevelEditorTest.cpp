@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/GameBoardCreator.h"
-#include "platform/GameObject.h"
-#include "tests/core/TestGame.h"
+#include "platform/scene/GameObject.h"
+#include "tests/support/TestGame.h"
 
 namespace tf {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "platform/GameObject.h"
-#include "tests/core/TestGame.h"
+#include "platform/scene/GameObject.h"
+#include "tests/support/TestGame.h"
 
 namespace tf {
 namespace {

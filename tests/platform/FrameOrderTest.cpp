@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 
 namespace tf {
 namespace {

@@ -1,9 +1,9 @@
 // A tile the cube has left drops away and closes the way back.
 #include <gtest/gtest.h>
 
-#include "platform/BoxCollider.h"
-#include "platform/Time.h"
-#include "tests/scenes/GameSceneFixture.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/time/Time.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace tf::testing {
 namespace {

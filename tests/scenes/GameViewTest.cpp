@@ -10,13 +10,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/Material.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Png.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Png.h"
 #include "platform/render/Renderer.h"
-#include "tests/scenes/GameSceneFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace tf::testing {
 namespace {

@@ -8,11 +8,11 @@
 
 #include "core/GameEvents.h"
 #include "monetization/MonetizationEvents.h"
-#include "platform/KeyValueStore.h"
+#include "platform/data/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "screens/InGameUI.h"
 #include "sound/SoundEvents.h"
-#include "tests/scenes/GameSceneFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace tf::testing {
 namespace {

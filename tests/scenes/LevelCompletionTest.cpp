@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/GameEvents.h"
-#include "platform/KeyValueStore.h"
+#include "platform/data/KeyValueStore.h"
 #include "platform/ui/Scrollbar.h"
 #include "sound/SoundEvents.h"
-#include "tests/scenes/GameSceneFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace tf::testing {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "monetization/MonetizationEvents.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/KeyValueStore.h"
+#include "platform/scene/GameObject.h"
+#include "platform/data/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -18,7 +18,7 @@
 #include "scenes/GameScenes.h"
 #include "screens/Menu.h"
 #include "sound/SoundEvents.h"
-#include "tests/core/TestGame.h"
+#include "tests/support/TestGame.h"
 
 namespace tf {
 namespace {

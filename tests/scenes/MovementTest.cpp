@@ -1,9 +1,9 @@
 // The cube's steps on a real board: the ray test, where it lands, and the moving guard.
 #include <gtest/gtest.h>
 
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "scenes/Layers.h"
-#include "tests/scenes/GameSceneFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace tf::testing {
 namespace {

@@ -6,15 +6,15 @@
 #include <iterator>
 
 #include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Png.h"
-#include "platform/Screen.h"
+#include "platform/data/KeyValueStore.h"
+#include "platform/render/Png.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "screens/Menu.h"
 #include "screens/takeScreenShot.h"
-#include "tests/core/TestGame.h"
+#include "tests/support/TestGame.h"
 
 namespace tf {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/core/TestGame.h"
+#include "tests/support/TestGame.h"
 
 namespace tf {
 namespace {

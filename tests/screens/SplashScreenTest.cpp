@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Text.h"
-#include "tests/core/TestGame.h"
+#include "tests/support/TestGame.h"
 
 namespace tf {
 namespace {

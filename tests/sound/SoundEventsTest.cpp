@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/GameObject.h"
+#include "platform/base/Ref.h"
 
 namespace tf {
 namespace {

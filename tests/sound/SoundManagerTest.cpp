@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "platform/scene/Transform.h"
 #include "sound/SoundEvents.h"
-#include "tests/core/TestGame.h"
+#include "tests/support/TestGame.h"
 
 namespace tf {
 namespace {

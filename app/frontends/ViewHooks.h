@@ -1,0 +1,19 @@
+#pragma once
+#include <vector>
+
+#include "app/GameView.h"
+#include "app/frontends/TerminalCanvas.h"
+#include "app/frontends/TerminalFrontend.h"
+#include "app/frontends/WindowFrontend.h"
+
+namespace tf {
+
+// What connects a window or a terminal to the game's view: its pointer, keyboard and drawing.
+WindowFrontend::Hooks WindowHooksFor(GameView& view);
+TerminalFrontend::Hooks TerminalHooksFor(GameView& view);
+
+// The terminal's picture (columns × rows * 2): the 3D view and the UI's panels; the UI's texts
+// come back as runs of characters for those cells.
+std::vector<TerminalCanvas::TextRun> PaintForTerminal(GameView& view, Framebuffer& frame, int columns, int rows);
+
+}  // namespace tf

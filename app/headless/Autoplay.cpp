@@ -1,0 +1,121 @@
+#include "app/headless/Autoplay.h"
+
+#include <iomanip>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "core/LevelFile.h"
+#include "core/LevelSolver.h"
+#include "core/PlayerMover.h"
+#include "core/levelDetails.h"
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/data/KeyValueStore.h"
+#include "platform/data/Resources.h"
+#include "navigation/SceneNames.h"
+
+namespace tf {
+namespace {
+
+// Generous bounds in frames: a step takes about 15, a won level's celebration 150.
+constexpr int kFramesToStartAStep = 3;
+constexpr int kFramesToFinishAStep = 120;
+constexpr int kFramesToNextLevel = 600;
+
+struct AxisValues {
+  float horizontal = 0.0f;
+  float vertical = 0.0f;
+};
+
+AxisValues AxesFor(Move move) {
+  switch (move) {
+    case Move::Left: return {-1.0f, 0.0f};
+    case Move::Right: return {1.0f, 0.0f};
+    case Move::Up: return {0.0f, 1.0f};
+    case Move::Down: return {0.0f, -1.0f};
+  }
+  return {};
+}
+
+void SetAxes(Engine& engine, AxisValues axes) {
+  engine.input().SetAxis("Horizontal", axes.horizontal);
+  engine.input().SetAxis("Vertical", axes.vertical);
+}
+
+PlayerMover* CubeMover(Engine& engine) { return engine.world().FindObjectOfType<PlayerMover>(); }
+
+// Holds the direction until the cube is on its way, lets go, and waits for it to settle.
+bool Step(Engine& engine, Move move) {
+  SetAxes(engine, AxesFor(move));
+  bool started = false;
+  for (int i = 0; i < kFramesToStartAStep && !started; ++i) {
+    engine.RunFrame();
+    const PlayerMover* mover = CubeMover(engine);
+    started = mover != nullptr && mover->isMoving;
+  }
+  SetAxes(engine, {});
+  if (!started) return false;
+  for (int i = 0; i < kFramesToFinishAStep; ++i) {
+    const PlayerMover* mover = CubeMover(engine);
+    if (mover == nullptr || !mover->isMoving) return true;
+    engine.RunFrame();
+  }
+  return false;
+}
+
+}  // namespace
+
+int Autoplay(GameSession& game, int levels, std::ostream& out, std::ostream& err) {
+  Engine& engine = game.engine();
+  out << std::fixed << std::setprecision(2);
+  int won = 0;
+  const double started = engine.clock().time();
+  for (int played = 0; played < levels; ++played) {
+    const int stored = Engine::Store().GetInt("Level");
+    const std::string name = LevelFile::ResourceName(stored);
+    const std::optional<std::string> text = Engine::Assets().LoadText(name);
+    const std::optional<levelDetails> details = text ? levelDetails::FromJson(*text) : std::nullopt;
+    if (!details || !details->level) {
+      err << "autoplay: " << name << ": no level file to play\n";
+      return 1;
+    }
+    const std::optional<std::vector<Move>> moves = SolveLevel(*details->level);
+    if (!moves) {
+      err << "autoplay: " << name << ": no way to take every gem\n";
+      return 1;
+    }
+
+    const double levelStart = engine.clock().time();
+    const unsigned long long sceneBefore = engine.scenes().activationCount();
+    for (size_t i = 0; i < moves->size(); ++i) {
+      if (!Step(engine, (*moves)[i])) {
+        err << "autoplay: " << name << ": move " << i + 1 << " (" << MoveName((*moves)[i]) << ") was refused\n";
+        return 1;
+      }
+    }
+    // The last gem starts the celebration; the level is over when the scene comes back.
+    int frames = 0;
+    while (engine.scenes().activationCount() == sceneBefore || Engine::Store().GetInt("Level") == stored) {
+      if (++frames > kFramesToNextLevel) {
+        err << "autoplay: " << name << ": the level did not end after its last move\n";
+        return 1;
+      }
+      engine.RunFrame();
+    }
+    if (engine.scenes().activeSceneName() != scenes::kGame) {
+      err << "autoplay: " << name << ": won, but the game went to \"" << engine.scenes().activeSceneName() << "\"\n";
+      return 1;
+    }
+    ++won;
+    out << "Level " << stored + 1 << ": " << moves->size() << " moves, " << engine.clock().time() - levelStart
+        << " s\n";
+  }
+  out << "Autoplay won " << won << (won == 1 ? " level" : " levels") << " in " << engine.clock().time() - started
+      << " s of game time.\n";
+  return 0;
+}
+
+}  // namespace tf

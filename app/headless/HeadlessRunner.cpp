@@ -1,0 +1,229 @@
+#include "app/headless/HeadlessRunner.h"
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/GameSession.h"
+#include "app/GameView.h"
+#include "app/headless/Operations.h"
+#include "app/headless/Scenario.h"
+#include "app/headless/Snapshot.h"
+#include "platform/scene/GameObject.h"
+#include "platform/data/KeyValueStore.h"
+#include "platform/render/Png.h"
+#include "platform/data/Resources.h"
+#include "platform/data/Settings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Toggle.h"
+#include "navigation/SceneNames.h"
+
+namespace tf {
+namespace {
+
+// A frame's time is frame * step; this keeps 150 frames of 1/60 s equal to 2.5 s.
+constexpr double kTimeSlack = 1e-9;
+
+struct StepFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+void Visit(GameObject& object, const std::function<bool(GameObject&)>& visit, bool& stop) {
+  if (stop) return;
+  if (visit(object)) {
+    stop = true;
+    return;
+  }
+  for (Transform* child : object.transform().children()) Visit(child->gameObject(), visit, stop);
+}
+
+// The first object in hierarchy order that is active and satisfies `match`.
+template <class Match>
+GameObject* FindActive(Engine& engine, const std::string& name, Match match) {
+  GameObject* found = nullptr;
+  bool stop = false;
+  for (GameObject* root : engine.world().Roots()) {
+    Visit(*root, [&](GameObject& object) {
+      if (object.name != name || !object.activeInHierarchy() || !match(object)) return false;
+      found = &object;
+      return true;
+    }, stop);
+  }
+  return found;
+}
+
+void Click(Engine& engine, const std::string& name) {
+  GameObject* object = FindActive(engine, name, [](GameObject& candidate) {
+    const Button* button = candidate.GetComponent<Button>();
+    const Toggle* toggle = candidate.GetComponent<Toggle>();
+    return (button && button->CanClick()) || (toggle && toggle->CanClick());
+  });
+  if (!object) throw StepFailure("no active, interactable button or toggle named \"" + name + "\"");
+  if (Button* button = object->GetComponent<Button>(); button && button->CanClick()) {
+    button->Click();
+  } else {
+    object->GetComponent<Toggle>()->Click();
+  }
+}
+
+void Type(Engine& engine, const std::string& name, const std::string& text) {
+  GameObject* object = FindActive(engine, name, [](GameObject& candidate) {
+    const InputField* field = candidate.GetComponent<InputField>();
+    return field && field->CanEdit();
+  });
+  if (!object) throw StepFailure("no active, editable input field named \"" + name + "\"");
+  object->GetComponent<InputField>()->SetText(text);
+}
+
+void RunFrames(Engine& engine, long long frames) {
+  for (long long i = 0; i < frames; ++i) engine.RunFrame();
+}
+
+void Wait(Engine& engine, double seconds) {
+  const double until = engine.clock().time() + seconds;
+  while (engine.clock().time() + kTimeSlack < until) engine.RunFrame();
+}
+
+void PrintSnapshot(Engine& engine, const std::string& label, std::ostream& out) {
+  out << TakeSnapshot(engine, label).dump() << '\n' << std::flush;
+}
+
+void Perform(GameSession& session, const Operations& operations, const ScenarioStep& step, std::ostream& out) {
+  Engine& engine = session.engine();
+  switch (step.kind) {
+    case ScenarioStep::Kind::Wait: Wait(engine, step.seconds); break;
+    case ScenarioStep::Kind::Frames: RunFrames(engine, step.frames); break;
+    case ScenarioStep::Kind::Axis:
+      for (const auto& [axis, value] : step.axes) engine.input().SetAxis(axis, value);
+      break;
+    case ScenarioStep::Kind::Key: engine.input().QueueKey(step.name); break;
+    case ScenarioStep::Kind::Click: Click(engine, step.name); break;
+    case ScenarioStep::Kind::Type: Type(engine, step.name, step.text); break;
+    case ScenarioStep::Kind::Call:
+      if (std::string error = operations.Run(step.name, step.arg); !error.empty()) throw StepFailure(error);
+      break;
+    case ScenarioStep::Kind::Remote: throw StepFailure("this build has no remote configuration to answer");
+    case ScenarioStep::Kind::Ad: throw StepFailure("this build has no advertising stand-in to drive");
+    case ScenarioStep::Kind::Dump: PrintSnapshot(engine, step.name, out); break;
+  }
+}
+
+void WriteStore(KeyValueStore& store, const std::map<std::string, StoredValue>& values) {
+  for (const auto& [key, value] : values) {
+    switch (value.kind) {
+      case StoredValue::Kind::Int: store.SetInt(key, value.intValue); break;
+      case StoredValue::Kind::Float: store.SetFloat(key, value.floatValue); break;
+      case StoredValue::Kind::String: store.SetString(key, value.stringValue); break;
+    }
+  }
+}
+
+// Runs its work when the run ends, however it ends (a failed step included): the files of
+// --frame-out and --audio-out are written then.
+class AtRunEnd {
+ public:
+  explicit AtRunEnd(std::function<void()> work) : work_(std::move(work)) {}
+  ~AtRunEnd() { work_(); }
+  AtRunEnd(const AtRunEnd&) = delete;
+  AtRunEnd& operator=(const AtRunEnd&) = delete;
+
+ private:
+  std::function<void()> work_;
+};
+
+}  // namespace
+
+int RunScenario(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+  const std::filesystem::path& audioOut = options.audioOut;
+  const Operations operations = GameOperations();
+  const std::string file = options.scenarioFile.string();
+  Scenario scenario;
+  try {
+    scenario = Scenario::Load(options.scenarioFile, operations);
+  } catch (const ScenarioError& error) {
+    err << error.what() << '\n';
+    return kScenarioUnusable;
+  }
+
+  SessionOptions session;
+  session.assetsFolder = options.assetsFolder;
+  session.storeFile = options.storeFile;
+  session.seed = options.seed.value_or(scenario.seed.value_or(1));
+  session.fps = scenario.fps;
+  session.echoLogToStderr = false;  // log lines are events of the snapshot; stderr stays for the verdict
+  session.recordEvents = true;
+  session.recordAudio = !audioOut.empty();
+  session.settingsOverrides = scenario.settings;
+  session.language = scenario.language;
+  session.version = scenario.version;
+
+  std::unique_ptr<GameSession> game;
+  try {
+    // The file's own settings are tried alone first, so a bad one is the file's fault.
+    Settings base = Settings::Load(options.assetsFolder / "settings.json");
+    GameConfig::FromSettings(base);
+    try {
+      base.Merge(scenario.settings);
+      GameConfig::FromSettings(base);
+    } catch (const SettingsError& error) {
+      err << file << ": field \"settings\": " << error.what() << '\n';
+      return kScenarioUnusable;
+    }
+    game = std::make_unique<GameSession>(session);
+  } catch (const SettingsError& error) {
+    err << error.what() << '\n';
+    return kGameCannotStart;
+  } catch (const std::exception& error) {
+    err << "tilefall: cannot start: " << error.what() << '\n';
+    return kGameCannotStart;
+  }
+
+  Engine& engine = game->engine();
+  const std::string firstScene = scenario.scene.value_or(scenes::kSplash);
+  if (!engine.scenes().Has(firstScene)) {
+    err << file << ": field \"scene\": names no scene of the game: \"" << firstScene << "\"\n";
+    return kScenarioUnusable;
+  }
+  for (const auto& [name, text] : scenario.resources) {
+    if (!Resources::IsSafeName(name)) {
+      err << file << ": field \"resources\": \"" << name << "\" is not a plain resource name\n";
+      return kScenarioUnusable;
+    }
+    Engine::Assets().Override(name, text);
+  }
+  WriteStore(Engine::Store(), scenario.store);
+  // A screen drawn only when something reads it: shares, captures and --frame-out.
+  GameView view(engine, options.frameWidth, options.frameHeight, /*drawOnRead=*/true);
+  game->Begin(firstScene);
+  std::optional<AtRunEnd> frameWriter;
+  if (!options.frameOut.empty()) {
+    frameWriter.emplace([&view, &options, &err] {
+      if (!Png::Write(view.screen().frame(), options.frameOut))
+        err << "tilefall: cannot write the frame to " << options.frameOut.string() << '\n';
+    });
+  }
+  std::optional<AtRunEnd> audioWriter;
+  if (!audioOut.empty()) {
+    audioWriter.emplace([&engine, &audioOut, &err] {
+      std::string error;
+      if (!engine.audio().WriteRecording(audioOut, &error)) err << "tilefall: --audio-out: " << error << '\n';
+    });
+  }
+
+  for (size_t i = 0; i < scenario.steps.size(); ++i) {
+    try {
+      Perform(*game, operations, scenario.steps[i], out);
+    } catch (const StepFailure& failure) {
+      err << file << ": step " << i << ": " << failure.what() << '\n';
+      return kStepFailed;
+    }
+  }
+  PrintSnapshot(engine, "end", out);
+  return kScenarioRan;
+}
+
+
+
+}  // namespace tf

@@ -1,0 +1,212 @@
+#include "app/headless/Scenario.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "app/headless/Operations.h"
+
+namespace tf {
+namespace {
+
+using json = nlohmann::json;
+
+// Long enough for any play session, short enough that a typo cannot run for ever.
+constexpr double kMaxWaitSeconds = 24.0 * 60.0 * 60.0;
+constexpr long long kMaxFrames = 10'000'000;
+
+class Reader {
+ public:
+  explicit Reader(std::string file) : file_(std::move(file)) {}
+
+  [[noreturn]] void Fail(const std::string& where, const std::string& problem) const {
+    throw ScenarioError(file_ + ": " + where + ": " + problem);
+  }
+  static std::string Field(const std::string& name) { return "field \"" + name + "\""; }
+  static std::string Step(size_t index, const std::string& name) {
+    return "step " + std::to_string(index) + ", " + Field(name);
+  }
+
+  double Number(const json& value, const std::string& where, double min, double max) const {
+    if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < min ||
+        value.get<double>() > max) {
+      std::ostringstream range;
+      range << "must be a number from " << min << " to " << max;
+      Fail(where, range.str());
+    }
+    return value.get<double>();
+  }
+  long long Integer(const json& value, const std::string& where, long long min, long long max) const {
+    const double number = Number(value, where, static_cast<double>(min), static_cast<double>(max));
+    if (number != std::floor(number)) Fail(where, "must be a whole number");
+    return static_cast<long long>(number);
+  }
+  std::string Text(const json& value, const std::string& where, bool allowEmpty = false) const {
+    if (!value.is_string()) Fail(where, "must be a text");
+    if (!allowEmpty && value.get<std::string>().empty()) Fail(where, "must not be empty");
+    return value.get<std::string>();
+  }
+  const json& Object(const json& value, const std::string& where) const {
+    if (!value.is_object()) Fail(where, "must be an object");
+    return value;
+  }
+
+ private:
+  std::string file_;
+};
+
+StoredValue ReadStored(const Reader& reader, const std::string& key, const json& value) {
+  const std::string where = "field \"store\", key \"" + key + "\"";
+  if (!value.is_object() || value.size() != 1)
+    reader.Fail(where, "must be one of {\"int\": N}, {\"float\": X}, {\"string\": \"text\"}");
+  StoredValue stored;
+  const std::string kind = value.begin().key();
+  const json& content = value.begin().value();
+  if (kind == "int") {
+    stored.kind = StoredValue::Kind::Int;
+    stored.intValue = static_cast<int>(reader.Integer(content, where, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+  } else if (kind == "float") {
+    stored.kind = StoredValue::Kind::Float;
+    stored.floatValue = static_cast<float>(reader.Number(content, where, -std::numeric_limits<float>::max(),
+                                                         std::numeric_limits<float>::max()));
+  } else if (kind == "string") {
+    stored.kind = StoredValue::Kind::String;
+    stored.stringValue = reader.Text(content, where, true);
+  } else {
+    reader.Fail(where, "has unknown kind \"" + kind + "\" (int, float or string)");
+  }
+  return stored;
+}
+
+ScenarioStep ReadStep(const Reader& reader, size_t index, const json& value, const Operations& operations) {
+  if (!value.is_object() || value.empty())
+    reader.Fail("step " + std::to_string(index), "must be an object with one member");
+  ScenarioStep step;
+  // Members are sorted, so "arg" may come before the step's own member.
+  auto first = value.begin();
+  if (first.key() == "arg" && value.size() > 1) ++first;
+  const std::string kind = first.key();
+  const json& content = first.value();
+  const std::string where = Reader::Step(index, kind);
+  const bool hasArg = value.contains("arg");
+  if (value.size() > (kind == "call" && hasArg ? 2u : 1u)) {
+    for (const auto& [member, unused] : value.items())
+      if (member != kind && !(kind == "call" && member == "arg"))
+        reader.Fail(Reader::Step(index, member), "is not expected here");
+  }
+
+  if (kind == "wait") {
+    step.kind = ScenarioStep::Kind::Wait;
+    step.seconds = reader.Number(content, where, 0.0, kMaxWaitSeconds);
+  } else if (kind == "frames") {
+    step.kind = ScenarioStep::Kind::Frames;
+    step.frames = reader.Integer(content, where, 0, kMaxFrames);
+  } else if (kind == "axis") {
+    step.kind = ScenarioStep::Kind::Axis;
+    reader.Object(content, where);
+    for (const auto& [axis, number] : content.items()) {
+      if (axis != "Horizontal" && axis != "Vertical")
+        reader.Fail(where, "has unknown axis \"" + axis + "\" (Horizontal or Vertical)");
+      step.axes[axis] = static_cast<float>(reader.Number(number, where + ", axis \"" + axis + "\"", -1.0, 1.0));
+    }
+  } else if (kind == "key") {
+    step.kind = ScenarioStep::Kind::Key;
+    step.name = reader.Text(content, where);
+  } else if (kind == "click") {
+    step.kind = ScenarioStep::Kind::Click;
+    step.name = reader.Text(content, where);
+  } else if (kind == "type") {
+    step.kind = ScenarioStep::Kind::Type;
+    reader.Object(content, where);
+    if (!content.contains("into")) reader.Fail(where, "needs \"into\"");
+    if (!content.contains("text")) reader.Fail(where, "needs \"text\"");
+    step.name = reader.Text(content["into"], where + ", \"into\"");
+    step.text = reader.Text(content["text"], where + ", \"text\"", true);
+  } else if (kind == "call") {
+    step.kind = ScenarioStep::Kind::Call;
+    step.name = reader.Text(content, where);
+    const auto argument = operations.ArgumentOf(step.name);
+    if (!argument) reader.Fail(where, "names no operation the game offers: \"" + step.name + "\"");
+    if (hasArg) {
+      if (*argument != Operations::Argument::Integer)
+        reader.Fail(Reader::Step(index, "arg"), "is not taken by " + step.name);
+      step.arg = static_cast<int>(reader.Integer(value["arg"], Reader::Step(index, "arg"),
+                                                 std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+  } else if (kind == "remote") {
+    step.kind = ScenarioStep::Kind::Remote;
+    reader.Object(content, where);
+    if (!content.contains("status") || !content["status"].is_string() ||
+        (content["status"] != "success" && content["status"] != "failure"))
+      reader.Fail(where, "needs \"status\": \"success\" or \"failure\"");
+    step.remote = content;
+  } else if (kind == "ad") {
+    step.kind = ScenarioStep::Kind::Ad;
+    step.name = reader.Text(content, where);
+    if (step.name != "reward" && step.name != "close") reader.Fail(where, "must be \"reward\" or \"close\"");
+  } else if (kind == "dump") {
+    step.kind = ScenarioStep::Kind::Dump;
+    step.name = reader.Text(content, where, true);
+  } else {
+    reader.Fail("step " + std::to_string(index), "has unknown kind \"" + kind + "\"");
+  }
+  return step;
+}
+
+}  // namespace
+
+Scenario Scenario::Load(const std::filesystem::path& file, const Operations& operations) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ScenarioError(file.string() + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file.string(), operations);
+}
+
+Scenario Scenario::Parse(const std::string& text, const std::string& fileName, const Operations& operations) {
+  const Reader reader(fileName);
+  json root;
+  try {
+    root = json::parse(text);
+  } catch (const json::parse_error& error) {
+    throw ScenarioError(fileName + ": not valid JSON (byte " + std::to_string(error.byte) + ")");
+  }
+  if (!root.is_object()) throw ScenarioError(fileName + ": must hold a JSON object");
+
+  static const char* const kMembers[] = {"seed",      "fps",      "language", "version", "store",
+                                         "resources", "settings", "scene",    "steps"};
+  for (const auto& [member, unused] : root.items()) {
+    if (std::find(std::begin(kMembers), std::end(kMembers), member) == std::end(kMembers))
+      reader.Fail(Reader::Field(member), "is not a scenario member");
+  }
+
+  Scenario scenario;
+  if (root.contains("seed"))
+    scenario.seed = static_cast<std::uint32_t>(reader.Integer(root["seed"], Reader::Field("seed"), 0, 4294967295LL));
+  if (root.contains("fps")) scenario.fps = reader.Number(root["fps"], Reader::Field("fps"), 1.0, 1000.0);
+  if (root.contains("language")) scenario.language = reader.Text(root["language"], Reader::Field("language"));
+  if (root.contains("version")) scenario.version = reader.Text(root["version"], Reader::Field("version"));
+  if (root.contains("store")) {
+    for (const auto& [key, value] : reader.Object(root["store"], Reader::Field("store")).items()) {
+      if (key.empty()) reader.Fail(Reader::Field("store"), "has an empty key");
+      scenario.store[key] = ReadStored(reader, key, value);
+    }
+  }
+  if (root.contains("resources")) {
+    for (const auto& [name, value] : reader.Object(root["resources"], Reader::Field("resources")).items())
+      scenario.resources[name] = value.is_string() ? value.get<std::string>() : value.dump();
+  }
+  if (root.contains("settings")) scenario.settings = reader.Object(root["settings"], Reader::Field("settings"));
+  if (root.contains("scene")) scenario.scene = reader.Text(root["scene"], Reader::Field("scene"));
+  if (root.contains("steps")) {
+    const json& steps = root["steps"];
+    if (!steps.is_array()) reader.Fail(Reader::Field("steps"), "must be an array");
+    for (size_t i = 0; i < steps.size(); ++i) scenario.steps.push_back(ReadStep(reader, i, steps[i], operations));
+  }
+  return scenario;
+}
+
+}  // namespace tf

@@ -1,0 +1,75 @@
+#include "app/headless/Snapshot.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/data/KeyValueStore.h"
+#include "platform/base/ShortestFloat.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace tf {
+namespace {
+
+using ordered_json = nlohmann::ordered_json;
+
+ordered_json ColorBytes(const Color& color) {
+  const auto bytes = color.ToBytes();
+  return ordered_json::array({bytes[0], bytes[1], bytes[2], bytes[3]});
+}
+
+ordered_json Store(const KeyValueStore* store) {
+  ordered_json entries = ordered_json::object();
+  if (!store) return entries;
+  for (const KeyValueStore::Entry& entry : store->All()) {
+    switch (entry.kind) {
+      case KeyValueStore::Kind::Int: entries[entry.key] = {{"int", entry.intValue}}; break;
+      case KeyValueStore::Kind::Float: entries[entry.key] = {{"float", ShortestFloat(entry.floatValue)}}; break;
+      case KeyValueStore::Kind::String: entries[entry.key] = {{"string", entry.stringValue}}; break;
+    }
+  }
+  return entries;
+}
+
+void AddObject(GameObject& object, const std::string& parentPath, ordered_json& objects) {
+  const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
+  const Vector3 position = object.transform().position();
+  ordered_json entry{{"path", path},
+                     {"name", object.name},
+                     {"active", object.activeInHierarchy()},
+                     {"position", {ShortestFloat(position.x), ShortestFloat(position.y), ShortestFloat(position.z)}}};
+  if (const auto* field = object.GetComponent<InputField>()) {
+    entry["text"] = field->text();
+    if (const Text* placeholder = field->placeholder.get()) entry["placeholderColor"] = ColorBytes(placeholder->color);
+  } else if (const auto* label = object.GetComponent<Text>()) {
+    entry["text"] = label->text;
+    entry["color"] = ColorBytes(label->color);
+  }
+  if (const auto* image = object.GetComponent<Image>()) entry["color"] = ColorBytes(image->color);
+  if (const auto* toggle = object.GetComponent<Toggle>()) entry["isOn"] = toggle->isOn();
+  if (const auto* bar = object.GetComponent<Scrollbar>()) entry["size"] = ShortestFloat(bar->size());
+  objects.push_back(std::move(entry));
+  for (Transform* child : object.transform().children()) AddObject(child->gameObject(), path, objects);
+}
+
+}  // namespace
+
+ordered_json TakeSnapshot(Engine& engine, const std::string& label) {
+  ordered_json objects = ordered_json::array();
+  for (GameObject* root : engine.world().Roots()) AddObject(*root, "", objects);
+  ordered_json events = ordered_json::array();
+  for (ordered_json& event : engine.events().TakeAll()) events.push_back(std::move(event));
+  return ordered_json{{"label", label},
+                      {"frame", engine.clock().frameCount()},
+                      {"time", std::round(engine.clock().time() * 10000.0) / 10000.0},
+                      {"scene", engine.scenes().activeSceneName()},
+                      {"store", Store(engine.store())},
+                      {"objects", std::move(objects)},
+                      {"events", std::move(events)}};
+}
+
+}  // namespace tf

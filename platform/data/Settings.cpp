@@ -1,0 +1,212 @@
+#include "platform/data/Settings.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+namespace tf {
+namespace {
+using Json = nlohmann::json;
+
+constexpr std::size_t kShownCharacters = 40;
+
+// Counts UTF-8 characters, not bytes, so a cut never splits one.
+std::string Cut(const std::string& text) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (starts && characters++ == kShownCharacters) return text.substr(0, i) + "...";
+  }
+  return text;
+}
+
+std::string Show(const Json& value) { return Cut(value.dump(-1, ' ', false, Json::error_handler_t::replace)); }
+
+std::string ShowNumber(double value) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+SettingsError Wrong(std::string_view path, std::string_view expected, const Json& value) {
+  return SettingsError("settings: \"" + std::string(path) + "\" must be " + std::string(expected) + ", got " +
+                       Show(value));
+}
+
+SettingsError Missing(std::string_view path) {
+  return SettingsError("settings: \"" + std::string(path) + "\" is missing");
+}
+
+// nlohmann says "[json.exception.parse_error.101] parse error at line 3, column 5: ..."; keep from "line".
+std::string ParseErrorDetail(const Json::parse_error& error) {
+  std::string_view what = error.what();
+  if (auto at = what.find("at line "); at != std::string_view::npos) return std::string(what.substr(at + 3));
+  if (auto tag = what.find("] "); tag != std::string_view::npos) return std::string(what.substr(tag + 2));
+  return std::string(what);
+}
+
+// Calls visit(prefix, key) for each part of a dotted path; stops and returns false when visit does.
+template <typename Visit>
+bool WalkPath(std::string_view path, Visit visit) {
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dot = path.find('.', start);
+    const std::size_t end = dot == std::string_view::npos ? path.size() : dot;
+    if (!visit(path.substr(0, start == 0 ? 0 : start - 1), path.substr(start, end - start))) return false;
+    if (dot == std::string_view::npos) return true;
+    start = dot + 1;
+  }
+}
+
+void DeepMerge(Json& target, const Json& overrides) {
+  if (!target.is_object() || !overrides.is_object()) {
+    target = overrides;
+    return;
+  }
+  for (const auto& [key, value] : overrides.items()) DeepMerge(target[key], value);
+}
+
+bool InRange(const Json& value, int min, int max) {
+  if (value.is_number_unsigned()) {
+    const auto u = value.get<std::uint64_t>();
+    return max >= 0 && u <= static_cast<std::uint64_t>(max) && (min <= 0 || u >= static_cast<std::uint64_t>(min));
+  }
+  if (value.is_number_integer()) {
+    const auto i = value.get<std::int64_t>();
+    return i >= min && i <= max;
+  }
+  const auto d = value.get<double>();
+  return std::isfinite(d) && std::trunc(d) == d && d >= min && d <= max;
+}
+
+bool IsUrl(const std::string& text) {
+  std::size_t scheme = 0;
+  if (text.starts_with("https://")) {
+    scheme = 8;
+  } else if (text.starts_with("http://")) {
+    scheme = 7;
+  } else {
+    return false;
+  }
+  if (text.size() == scheme) return false;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7F) return false;
+  }
+  return true;
+}
+}  // namespace
+
+Settings Settings::Load(const std::filesystem::path& file) {
+  const std::string where = "settings: " + file.string();
+  std::error_code ignored;
+  std::ifstream in(file, std::ios::binary);
+  if (!in || std::filesystem::is_directory(file, ignored)) throw SettingsError(where + " cannot be read");
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw SettingsError(where + " cannot be read");
+  Json root;
+  try {
+    root = Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    throw SettingsError(where + " is not valid JSON (" + ParseErrorDetail(error) + ")");
+  }
+  if (!root.is_object()) throw SettingsError(where + " must hold a JSON object, got " + Show(root));
+  return Settings(std::move(root));
+}
+
+Settings Settings::FromJson(Json root) {
+  if (!root.is_object()) throw SettingsError("settings: the top level must be a JSON object, got " + Show(root));
+  return Settings(std::move(root));
+}
+
+void Settings::Merge(const Json& overrides) {
+  if (!overrides.is_object()) throw SettingsError("settings: overrides must be a JSON object, got " + Show(overrides));
+  DeepMerge(root_, overrides);
+}
+
+const Json* Settings::Find(std::string_view path) const {
+  const Json* node = &root_;
+  const bool found = WalkPath(path, [&](std::string_view, std::string_view key) {
+    if (key.empty() || !node->is_object()) return false;
+    auto member = node->find(key);
+    if (member == node->end()) return false;
+    node = &*member;
+    return true;
+  });
+  return found ? node : nullptr;
+}
+
+const Json& Settings::Require(std::string_view path) const {
+  const Json* node = &root_;
+  WalkPath(path, [&](std::string_view prefix, std::string_view key) {
+    if (!node->is_object()) throw Wrong(prefix, "an object", *node);
+    auto member = key.empty() ? node->end() : node->find(key);
+    if (member == node->end()) throw Missing(path);
+    node = &*member;
+    return true;
+  });
+  return *node;
+}
+
+bool Settings::Has(std::string_view path) const { return Find(path) != nullptr; }
+
+double Settings::Number(std::string_view path, double min, double max) const {
+  const Json& value = Require(path);
+  if (!value.is_number() || value.get<double>() < min || value.get<double>() > max) {
+    throw Wrong(path, "a number from " + ShowNumber(min) + " to " + ShowNumber(max), value);
+  }
+  return value.get<double>();
+}
+
+int Settings::Integer(std::string_view path, int min, int max) const {
+  const Json& value = Require(path);
+  if (!value.is_number() || !InRange(value, min, max)) {
+    throw Wrong(path, "an integer from " + std::to_string(min) + " to " + std::to_string(max), value);
+  }
+  return value.get<int>();
+}
+
+std::string Settings::Text(std::string_view path) const {
+  const Json& value = Require(path);
+  if (!value.is_string() || value.get_ref<const std::string&>().empty()) throw Wrong(path, "a non-empty string", value);
+  return value.get<std::string>();
+}
+
+std::string Settings::Text(std::string_view path, const std::regex& pattern, std::string_view describe) const {
+  const Json& value = Require(path);
+  if (!value.is_string() || !std::regex_match(value.get_ref<const std::string&>(), pattern)) {
+    throw Wrong(path, describe, value);
+  }
+  return value.get<std::string>();
+}
+
+std::string Settings::Url(std::string_view path) const {
+  const Json& value = Require(path);
+  if (!value.is_string() || !IsUrl(value.get_ref<const std::string&>())) {
+    throw Wrong(path, "a URL starting with https:// or http://, without spaces", value);
+  }
+  return value.get<std::string>();
+}
+
+bool Settings::Flag(std::string_view path) const {
+  const Json& value = Require(path);
+  if (!value.is_boolean()) throw Wrong(path, "true or false", value);
+  return value.get<bool>();
+}
+
+const Json& Settings::Array(std::string_view path) const {
+  const Json& value = Require(path);
+  if (!value.is_array()) throw Wrong(path, "an array", value);
+  return value;
+}
+
+const Json& Settings::Section(std::string_view path) const {
+  const Json& value = Require(path);
+  if (!value.is_object()) throw Wrong(path, "an object", value);
+  return value;
+}
+
+}  // namespace tf

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/base/Math.h"
+
+namespace tf {
+
+class World;
+
+// The view into the 3D scene; its object's world placement is the eye, looking along the
+// object's forward (+z of its rotation) with its up as the screen's up. The projection is a
+// perspective one with a vertical field of view; the horizontal one follows the frame's aspect.
+class Camera : public Component {
+ public:
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearClip = 0.1f;      // units along the view; nearer geometry is cut away
+  float farClip = 200.0f;     // units along the view; farther triangles are not drawn
+
+  // The camera that draws the view: the active one tagged "MainCamera", else the first
+  // Camera on an active object (in creation order); null when there is none.
+  static Camera* Main(const World& world);
+
+  // A world point in the camera's own frame: x right, y up, z along the view (units).
+  Vector3 WorldToView(Vector3 world) const;
+  // A world point on a frame of width x height pixels: x from the left, y from the top (pixels,
+  // fractional), z the distance along the view. Only meaningful for z > 0.
+  Vector3 WorldToScreenPoint(Vector3 world, int width, int height) const;
+  // Pixels per unit at a distance of 1 along the view, for a frame of this height.
+  float FocalPixels(int height) const;
+};
+
+}  // namespace tf

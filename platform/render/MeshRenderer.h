@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+#include "platform/scene/Component.h"
+#include "platform/render/Material.h"
+#include "platform/base/Math.h"
+#include "platform/render/Mesh.h"
+
+namespace tf {
+
+// Draws a mesh on its object: `center` ± `size`/2 in the object's own units, turned with the
+// object's world rotation and placed at its world position. The colour is the material's
+// "_Color", read at every draw. Drawn while the component is enabled and its object active;
+// without a material nothing is drawn.
+class MeshRenderer : public Component {
+ public:
+  Mesh mesh = Mesh::Box;
+  std::shared_ptr<Material> material;
+  Vector3 center{0.0f};
+  Vector3 size{1.0f};
+};
+
+}  // namespace tf

@@ -1,0 +1,80 @@
+// The share sheet of the window and the terminal: an overlay that answers once and goes away.
+#include "app/frontends/ShareOverlay.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/ui/Button.h"
+
+namespace tf {
+namespace {
+
+class ShareOverlayTest : public ::testing::Test {
+ protected:
+  ShareOverlayTest() {
+    engine.scenes().Register("Menu", [] {});
+    engine.scenes().RequestLoad("Menu");
+    engine.RunFrame();
+    engine.events().SetRecording(true);
+    InstallShareOverlay();
+  }
+  ~ShareOverlayTest() override { ShareSheet::SetPresenter({}); }
+
+  void Share() {
+    ShareSheet()
+        .AddFile("/tmp/cache/shared img.png")
+        .SetSubject("Subject goes here")
+        .SetText("https://store.example/store/apps/details?id=com.tilefall.game")
+        .SetCallback([this](const std::string& result, const std::string& target) { answers.push_back(result + "/" + target); })
+        .Share();
+  }
+  bool Press(const char* name) { return GameObject::Find(name)->GetComponent<Button>()->Click(); }
+  std::vector<std::string> Kinds() {
+    std::vector<std::string> kinds;
+    for (const auto& event : engine.events().TakeAll()) kinds.push_back(event["kind"].get<std::string>() + " " + event.dump());
+    return kinds;
+  }
+
+  Engine engine;
+  std::vector<std::string> answers;
+};
+
+TEST_F(ShareOverlayTest, EachChoiceAnswersOnceAndClosesTheSheet) {
+  struct Case {
+    const char* button;
+    const char* answer;
+    const char* outside;  // what reached the outside besides the share itself
+  };
+  const Case cases[] = {
+      {"CopyLink", "Copied/clipboard", R"("kind":"clipboard","text":"https://store.example/store/apps/details?id=com.tilefall.game")"},
+      {"OpenImage", "Opened/viewer", R"("url":"file:///tmp/cache/shared%20img.png")"},
+      {"Cancel", "Cancelled/", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    answers.clear();
+    Share();
+    ASSERT_NE(GameObject::Find("ShareSheet"), nullptr);
+    EXPECT_TRUE(answers.empty()) << "the player has not chosen yet";
+    Kinds();
+    ASSERT_TRUE(Press(c.button));
+    EXPECT_EQ(answers, std::vector<std::string>{c.answer});
+    const std::vector<std::string> outside = Kinds();
+    if (c.outside) {
+      ASSERT_EQ(outside.size(), 1u);
+      EXPECT_NE(outside[0].find(c.outside), std::string::npos) << outside[0];
+    } else {
+      EXPECT_TRUE(outside.empty());
+    }
+    engine.RunFrame();
+    EXPECT_EQ(GameObject::Find("ShareSheet"), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace tf

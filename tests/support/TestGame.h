@@ -1,0 +1,72 @@
+#pragma once
+// A running engine on real services for tests that build their own small scenes.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/data/DataPaths.h"
+#include "platform/services/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/data/KeyValueStore.h"
+#include "platform/base/Math.h"
+#include "platform/data/Resources.h"
+
+namespace tf {
+
+// A fresh temporary folder, removed with everything in it.
+struct TempFolder {
+  std::filesystem::path path = DataPaths::MakeTempFolder("tf_test_");
+  TempFolder() = default;
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+// The store is SQLite at <folder>/prefs.db, resources are read from <folder>/Game/Resources and
+// every log line is kept in `log`. Reopening on the same folder is a second run of the game.
+class TestGame {
+ public:
+  explicit TestGame(std::filesystem::path folder) : folder_(std::move(folder)) {
+    std::filesystem::create_directories(resourcesRoot());
+    engine.SetStore(std::make_unique<KeyValueStore>(folder_ / "prefs.db"));
+    engine.SetResources(std::make_unique<Resources>(resourcesRoot()));
+    engine.SetLog(std::make_unique<DebugLog>(std::filesystem::path{}, /*echoToStderr=*/false));
+    engine.log()->SetObserver([this](const std::string& line) { log.push_back(line); });
+  }
+
+  std::filesystem::path resourcesRoot() const { return folder_ / "Game" / "Resources"; }
+  KeyValueStore& store() { return Engine::Store(); }
+  Resources& resources() { return Engine::Assets(); }
+
+  // Registers the scene, asks for it and runs the frame that builds and starts it.
+  void Open(const std::string& name, SceneManager::Builder builder) {
+    engine.scenes().Register(name, std::move(builder));
+    engine.scenes().RequestLoad(name);
+    engine.RunFrame();
+  }
+  void RunFrames(int count) {
+    for (int i = 0; i < count; ++i) engine.RunFrame();
+  }
+
+  std::vector<std::string> log;  // declared before the engine: the world's teardown may still log
+  Engine engine{Clock::Fixed()};
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// "(x, y, z)" with the shortest exact form of each number, for readable position tables.
+inline std::string Where(Vector3 p) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(p.x), static_cast<double>(p.y),
+                static_cast<double>(p.z));
+  return text;
+}
+
+}  // namespace tf
