@@ -1,6 +1,8 @@
 #include "app/GameView.h"
 
 #include "platform/Engine.h"
+#include "platform/scene/World.h"
+#include "platform/services/Services.h"
 #include "platform/ui/UiDrawListBuilder.h"
 
 namespace tf {
@@ -10,12 +12,12 @@ GameView::GameView(Engine& engine, int width, int height, bool drawOnRead)
   screen_.SetPainter([this](Framebuffer& frame) { Paint(frame); });
   screen_.SetDrawOnRead(drawOnRead);
   engine_.SetDrawStep([this] { screen_.DrawStep(); });
-  engine_.application().screen = &screen_;
+  engine_.services().screen = &screen_;
 }
 
 GameView::~GameView() {
   engine_.SetDrawStep({});
-  engine_.application().screen = nullptr;
+  engine_.services().screen = nullptr;
 }
 
 UiRasterizer& GameView::Ui() {

@@ -6,6 +6,7 @@
 #include "app/GameSession.h"
 #include "platform/Engine.h"
 #include "platform/data/Resources.h"
+#include "platform/services/Services.h"
 
 namespace tf::bench {
 
@@ -26,7 +27,7 @@ inline std::unique_ptr<GameSession> SessionWithBoard(int size) {
   options.assetsFolder = TILEFALL_ASSETS_DIR;
   options.echoLogToStderr = false;
   auto session = std::make_unique<GameSession>(options);
-  Engine::Assets().Override("Level1", FullBoardLevel(size));
+  Services::Current().resources->Override("Level1", FullBoardLevel(size));
   return session;
 }
 

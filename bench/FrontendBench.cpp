@@ -14,6 +14,7 @@
 #include "bench/BenchBoards.h"
 #include "platform/Engine.h"
 #include "navigation/SceneNames.h"
+#include "platform/scene/SceneManager.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void BM_TerminalFrame(benchmark::State& state) {
   std::unique_ptr<tf::GameSession> game = tf::bench::SessionWithBoard(8);
   tf::Engine& engine = game->engine();
   tf::GameView view(engine, 200, 120, /*drawOnRead=*/true);
-  engine.scenes().RequestLoad(tf::scenes::kGame);
+  engine.scenes().RequestLoad(tf::SceneNames::kGame);
   engine.RunFrame();
   tf::TerminalCanvas canvas;
   canvas.Resize(200, 60);
@@ -45,7 +46,7 @@ void BM_WindowStartToFirstFrame(benchmark::State& state) {
     tf::GameView view(game->engine(), 540, 960, /*drawOnRead=*/false);
     tf::WindowFrontend::Options options;
     options.maxFrames = 1;
-    game->Begin(tf::scenes::kSplash);
+    game->Begin(tf::SceneNames::kSplash);
     if (tf::WindowFrontend::Run(*game, options, tf::WindowHooksFor(view)) != 0) state.SkipWithError("no window");
   }
 }

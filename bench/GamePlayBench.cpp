@@ -11,6 +11,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/data/Resources.h"
 #include "navigation/SceneNames.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ void BM_FrameWhileTheCubeSteps(benchmark::State& state) {
   std::unique_ptr<tf::GameSession> game = tf::bench::SessionWithBoard(8);
   tf::GameSession& session = *game;
   tf::Engine& engine = session.engine();
-  engine.scenes().RequestLoad(tf::scenes::kGame);
+  engine.scenes().RequestLoad(tf::SceneNames::kGame);
   engine.RunFrame();
 
   int row = 0;
@@ -35,7 +37,7 @@ void BM_FrameWhileTheCubeSteps(benchmark::State& state) {
         if (row == 7) {
           state.PauseTiming();
           row = column = 0;
-          engine.scenes().RequestLoad(tf::scenes::kGame);
+          engine.scenes().RequestLoad(tf::SceneNames::kGame);
           engine.RunFrame();
           state.ResumeTiming();
           continue;

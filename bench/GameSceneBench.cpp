@@ -17,6 +17,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/data/Resources.h"
 #include "navigation/SceneNames.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ void BM_LoadGameSceneToFirstUpdate(benchmark::State& state) {
   tf::Engine& engine = session->engine();
   for (auto _ : state) {
     // The load takes effect at the start of the frame; the same frame runs the first Update.
-    engine.scenes().RequestLoad(tf::scenes::kGame);
+    engine.scenes().RequestLoad(tf::SceneNames::kGame);
     engine.RunFrame();
   }
   state.counters["objects"] = static_cast<double>(engine.world().objectCount());
@@ -39,7 +41,7 @@ BENCHMARK(BM_LoadGameSceneToFirstUpdate)->Unit(benchmark::kMicrosecond);
 void BM_GameFrameStandingBoard(benchmark::State& state) {
   auto session = MakeSession();
   tf::Engine& engine = session->engine();
-  engine.scenes().RequestLoad(tf::scenes::kGame);
+  engine.scenes().RequestLoad(tf::SceneNames::kGame);
   engine.RunFrame();
   for (auto _ : state) engine.RunFrame();
   state.counters["objects"] = static_cast<double>(engine.world().objectCount());
@@ -74,7 +76,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     options.assetsFolder = TILEFALL_ASSETS_DIR;
     options.echoLogToStderr = false;
     tf::GameSession session(options);
-    session.Begin(tf::scenes::kSplash);
+    session.Begin(tf::SceneNames::kSplash);
     session.engine().RunFrame();
   }
 }

@@ -9,6 +9,9 @@
 #include "platform/data/Resources.h"
 #include "platform/render/Renderer.h"
 #include "navigation/SceneNames.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -18,8 +21,8 @@ tf::Framebuffer GameFrame() {
   options.assetsFolder = TILEFALL_ASSETS_DIR;
   options.echoLogToStderr = false;
   tf::GameSession session(options);
-  tf::Engine::Assets().Override("Level1", R"({"level": ["10000000","00000000","00000000","00000000","00000000","00000000","00000000","00000000"]})");
-  session.engine().scenes().RequestLoad(tf::scenes::kGame);
+  tf::Services::Current().resources->Override("Level1", R"({"level": ["10000000","00000000","00000000","00000000","00000000","00000000","00000000","00000000"]})");
+  session.engine().scenes().RequestLoad(tf::SceneNames::kGame);
   session.engine().RunFrame();
   tf::Framebuffer frame(1080, 1920);
   tf::Renderer().Draw(session.engine().world(), frame);

@@ -11,6 +11,8 @@
 #include "platform/data/Resources.h"
 #include "platform/render/Renderer.h"
 #include "navigation/SceneNames.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ void BM_DrawEightByEightBoard(benchmark::State& state) {
   std::unique_ptr<tf::GameSession> game = tf::bench::SessionWithBoard(8);
   tf::GameSession& session = *game;
   tf::Engine& engine = session.engine();
-  engine.scenes().RequestLoad(tf::scenes::kGame);
+  engine.scenes().RequestLoad(tf::SceneNames::kGame);
   engine.RunFrame();
   engine.RunFrame();
 

@@ -8,7 +8,10 @@
 #include "app/GameSession.h"
 #include "platform/Engine.h"
 #include "platform/data/KeyValueStore.h"
+#include "platform/data/Store.h"
 #include "platform/render/Framebuffer.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiDrawListBuilder.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiRasterizer.h"
@@ -22,8 +25,8 @@ std::unique_ptr<tf::GameSession> GameWithHud() {
   options.assetsFolder = TILEFALL_ASSETS_DIR;
   options.echoLogToStderr = false;
   auto session = std::make_unique<tf::GameSession>(options);
-  tf::Engine::Store().SetInt("Level", 0);
-  session->engine().scenes().RequestLoad(tf::scenes::kGame);
+  tf::Store::SetInt("Level", 0);
+  session->engine().scenes().RequestLoad(tf::SceneNames::kGame);
   session->engine().RunFrame();
   return session;
 }

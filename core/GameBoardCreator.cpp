@@ -2,15 +2,15 @@
 
 #include "core/LevelFile.h"
 #include "core/levelDetails.h"
-#include "platform/Engine.h"
 #include "platform/data/Resources.h"
+#include "platform/services/Debug.h"
 
 namespace tf {
 
 void GameBoardCreator::Awake() {
   const std::string name = LevelFile::ResourceName(LevelFile::StoredLevel());
-  Engine::Log(name);
-  m_LevelsData = Engine::Assets().LoadText(name);
+  Debug::Log(name);
+  m_LevelsData = Resources::Load(name);
   if (!m_LevelsData) return;
   const auto details = levelDetails::FromJson(*m_LevelsData);
   if (!details || !details->level) return;  // not a level file: the board stays empty

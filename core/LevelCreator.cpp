@@ -2,13 +2,12 @@
 
 #include "core/LevelFile.h"
 #include "core/levelDetails.h"
-#include "platform/Engine.h"
 #include "platform/data/Resources.h"
 
 namespace tf {
 
 void LevelCreator::Start() {
-  m_LevelsData = Engine::Assets().LoadText(LevelFile::ResourceName(LevelFile::StoredLevel()));
+  m_LevelsData = Resources::Load(LevelFile::ResourceName(LevelFile::StoredLevel()));
   if (!m_LevelsData) return;
   const auto details = levelDetails::FromJson(*m_LevelsData);
   if (!details || !details->level) return;

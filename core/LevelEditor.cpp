@@ -2,13 +2,13 @@
 
 #include <fstream>
 
-#include "platform/Engine.h"
 #include "platform/data/Resources.h"
+#include "platform/services/Debug.h"
 
 namespace tf {
 
 bool LevelEditor::SaveLevel() {
-  const auto folder = Engine::Assets().root();
+  const std::filesystem::path folder = Resources::Folder();
   const auto file = folder / ("Level" + std::to_string(Levelno) + ".json");
   // Written beside and renamed over, so an interrupted save never leaves half a level.
   const auto partial = std::filesystem::path(file.string() + ".partial");
@@ -18,13 +18,13 @@ bool LevelEditor::SaveLevel() {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     out << levelDetails.ToJson();
     if (!out.flush()) {
-      Engine::Log("LevelEditor: cannot write " + partial.string());
+      Debug::Log("LevelEditor: cannot write " + partial.string());
       return false;
     }
   }
   std::filesystem::rename(partial, file, error);
   if (error) {
-    Engine::Log("LevelEditor: cannot replace " + file.string() + ": " + error.message());
+    Debug::Log("LevelEditor: cannot replace " + file.string() + ": " + error.message());
     std::filesystem::remove(partial, error);
     return false;
   }

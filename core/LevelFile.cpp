@@ -1,11 +1,11 @@
 #include "core/LevelFile.h"
 
-#include "platform/Engine.h"
 #include "platform/data/KeyValueStore.h"
+#include "platform/data/Store.h"
 
 namespace tf {
 
-int LevelFile::StoredLevel() { return Engine::Store().GetInt("Level"); }
+int LevelFile::StoredLevel() { return Store::GetInt("Level"); }
 
 std::string LevelFile::ResourceName(int storedLevel) {
   // Widened so that a stored index at the very top of int still names a file, not garbage.

@@ -1,14 +1,14 @@
 #include "core/SetTheme.h"
 
-#include "platform/Engine.h"
-#include "platform/base/Random.h"
+#include "platform/base/RandomSource.h"
+#include "platform/services/Random.h"
 
 namespace tf {
 
 void SetTheme::Start() {
   // A scene without themes keeps the materials as they are.
   if (m_LevelTheme.empty()) return;
-  const int index = Engine::Current().random().Range(0, static_cast<int>(m_LevelTheme.size()));
+  const int index = Random::Range(0, static_cast<int>(m_LevelTheme.size()));
   const LevelTheme& theme = m_LevelTheme[static_cast<size_t>(index)];
   m_CurrentTheme = theme;
   if (m_GradientMaterial) {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/Engine.h"
 #include "platform/data/KeyValueStore.h"
+#include "platform/data/Store.h"
 
 namespace tf {
 namespace {
@@ -31,19 +31,18 @@ void MonetizationEvents::CallRewardReceivedd(std::string CallName) { OnRewardRec
 
 void MonetizationEvents::InitializeAd() { InitializeAdvertizement.Fire(); }
 
-void MonetizationEvents::SetConcents(bool value) { Engine::Store().SetString(kConsentKey, value ? "true" : "false"); }
+void MonetizationEvents::SetConcents(bool value) { Store::SetString(kConsentKey, value ? "true" : "false"); }
 
-bool MonetizationEvents::GetConcents() { return Engine::Store().GetString(kConsentKey) == "true"; }
+bool MonetizationEvents::GetConcents() { return Store::GetString(kConsentKey) == "true"; }
 
 bool MonetizationEvents::HasConcentSet() {
-  const std::string answer = Engine::Store().GetString(kConsentKey);
+  const std::string answer = Store::GetString(kConsentKey);
   return answer == "true" || answer == "false";
 }
 
 int MonetizationEvents::GetCount() {
-  KeyValueStore& store = Engine::Store();
-  store.SetInt(kCountKey, store.GetInt(kCountKey) + 1);
-  return store.GetInt(kCountKey);
+  Store::SetInt(kCountKey, Store::GetInt(kCountKey) + 1);
+  return Store::GetInt(kCountKey);
 }
 
 }  // namespace tf

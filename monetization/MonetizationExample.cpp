@@ -2,7 +2,7 @@
 
 
 #include "monetization/MonetizationEvents.h"
-#include "platform/Engine.h"
+#include "platform/services/Debug.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/services/SharePicture.h"
 
@@ -23,7 +23,7 @@ void MonetizationExample::CallIntetsitial() { MonetizationEvents::ShowInterstiti
 
 void MonetizationExample::ShowRewardIntetsitial() { MonetizationEvents::ShowReward("Reward"); }
 
-void MonetizationExample::CallBackResult() { Engine::Log("Shared"); }
+void MonetizationExample::CallBackResult() { Debug::Log("Shared"); }
 
 Routine MonetizationExample::TakeScreenshotAndShare() {
   co_await EndOfFrame{};

@@ -1,10 +1,12 @@
 #pragma once
 
-namespace tf::scenes {
+namespace tf {
 
-// The first scene the engine opens.
-inline constexpr const char* kSplash = "Splash";
-inline constexpr const char* kMenu = "Menu";
-inline constexpr const char* kGame = "Game";
+// The game's scenes by name: every scene change of every folder names its scene from here.
+struct SceneNames {
+  static constexpr const char* kSplash = "Splash";  // the first scene the engine opens
+  static constexpr const char* kMenu = "Menu";
+  static constexpr const char* kGame = "Game";
+};
 
-}  // namespace tf::scenes
+}  // namespace tf

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "monetization/GameAnalytics.h"
+#include "navigation/SceneNames.h"
+#include "platform/data/Store.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/data/KeyValueStore.h"
+#include "platform/services/Debug.h"
 #include "platform/time/Time.h"
 #include "navigation/ScenemanagerEvent.h"
 #include "sound/SoundEvents.h"
@@ -21,13 +23,13 @@ constexpr Vector3 kOffBoard{20.0f, 20.0f, 20.0f};
 
 void PlayerManager::OnEnable() {
   playerMover = gameObject().GetComponent<PlayerMover>();
-  _gameManager = Engine::Current().world().FindObjectOfType<GameManager>();
+  _gameManager = GameObject::FindObjectOfType<GameManager>();
 }
 
 void PlayerManager::Start() {
   gims = 0;
   bargm = 0.0f;
-  if (Scrollbar* bar = Scrollbars.get()) bar->SetSize(Engine::Store().GetFloat("GmSund"));
+  if (Scrollbar* bar = Scrollbars.get()) bar->SetSize(Store::GetFloat("GmSund"));
 }
 
 void PlayerManager::Update() {
@@ -58,8 +60,7 @@ void PlayerManager::OnTriggerEnter(BoxCollider& other) {
   other.SetEnabled(false);
   GameManager* manager = _gameManager.get();
   if (manager != nullptr) manager->CurrentGemCollected += 1;
-  KeyValueStore& store = Engine::Store();
-  store.SetInt("Gems", store.GetInt("Gems") + 1);
+  Store::SetInt("Gems", Store::GetInt("Gems") + 1);
   gims += 1;
   if (Scrollbar* bar = Scrollbars.get()) bar->SetSize(bar->size() + kBarPerGem);
   bargm += kBarPerGem;
@@ -69,14 +70,13 @@ void PlayerManager::OnTriggerEnter(BoxCollider& other) {
 }
 
 void PlayerManager::CompleteLevel() {
-  KeyValueStore& store = Engine::Store();
-  store.SetFloat("GmSund", store.GetFloat("GmSund") + bargm);
-  const int gm = store.GetInt("Gm") + gims;
-  store.SetInt("Gm", gm);
-  Engine::Log(std::to_string(gm));
+  Store::SetFloat("GmSund", Store::GetFloat("GmSund") + bargm);
+  const int gm = Store::GetInt("Gm") + gims;
+  Store::SetInt("Gm", gm);
+  Debug::Log(std::to_string(gm));
   endanim = true;
-  const int level = store.GetInt("Level") + 1;
-  store.SetInt("Level", level);
+  const int level = Store::GetInt("Level") + 1;
+  Store::SetInt("Level", level);
   StartCoroutine(ShoLevelComplete());
   GameAnalytics::LevelUpdate(std::to_string(level));
 }
@@ -91,7 +91,7 @@ Routine PlayerManager::ShoLevelComplete() {
   transform().SetPosition(kOffBoard);
   co_await WaitForSeconds{kCelebrationSeconds};
   GameEvents::LevelComplete();
-  ScenemanagerEvent::LoadScene("Game");
+  ScenemanagerEvent::LoadScene(SceneNames::kGame);
 }
 
 }  // namespace tf

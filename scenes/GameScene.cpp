@@ -6,7 +6,6 @@
 #include "core/LevelCreator.h"
 #include "core/SetTheme.h"
 #include "platform/render/Camera.h"
-#include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/physics/Physics.h"
@@ -35,7 +34,7 @@ void SetDefaultLook() {
 
 void BuildGameScene(const GameConfig& config) {
   // Tiles and gems are trigger volumes, and the cube's step ray must meet them.
-  Engine::Current().physics().queriesHitTriggers = true;
+  Physics::SetQueriesHitTriggers(true);
 
   // The board reader places m_Camera from the board's size; the eye is its child "View",
   // which frames the built board for a portrait screen.

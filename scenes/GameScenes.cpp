@@ -10,9 +10,9 @@
 namespace tf {
 
 void RegisterGameScenes(SceneManager& scenes, const GameConfig& config) {
-  scenes.Register(scenes::kSplash, [config] { BuildSplashScene(config); });
-  scenes.Register(scenes::kMenu, [config] { BuildMenuScene(config); });
-  scenes.Register(scenes::kGame, [config] { BuildGameScene(config); });
+  scenes.Register(SceneNames::kSplash, [config] { BuildSplashScene(config); });
+  scenes.Register(SceneNames::kMenu, [config] { BuildMenuScene(config); });
+  scenes.Register(SceneNames::kGame, [config] { BuildGameScene(config); });
 }
 
 }  // namespace tf

@@ -10,14 +10,12 @@
 #include "scenes/GameConfig.h"
 #include "scenes/MenuPanels.h"
 #include "screens/Menu.h"
-#include "screens/Socialmedia.h"
 
 namespace tf {
 
 void BuildMenuScene(const GameConfig& config) {
   // Portrait, in reference pixels (1080×1920): the title high up, the level under it and one
   // big Play button in the lower half, where a thumb reaches it.
-  Socialmedia::SetLinks(config.links);
   // Behind the panels a gem turns slowly over the night-blue gradient.
   GameObject& eye = GameObject::Create("MenuCamera");
   eye.tag = "MainCamera";
@@ -37,7 +35,7 @@ void BuildMenuScene(const GameConfig& config) {
   // A dark veil over the level's gradient keeps the white texts readable whatever the theme.
   canvas.AddComponent<Image>().color = {0.08f, 0.1f, 0.2f, 0.88f};
   Menu& menu = canvas.AddComponent<Menu>();
-  menu.links = config.links;
+  menu.links = config.screens.links;
   BuildMenuPanels(canvas, menu);
 }
 

@@ -35,7 +35,7 @@ void BuildSplashScene(const GameConfig& config) {
 
   GameObject& splash = GameObject::Create("SplashScreen");
   SplashScreen& screen = splash.AddComponent<SplashScreen>();
-  screen.time = config.splashTime;
+  screen.time = config.screens.splashTime;
   screen.m_LoadingText = &loading;
 
   // The splash is the first scene, so its manager is the one that survives, ready before any

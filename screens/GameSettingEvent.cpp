@@ -1,14 +1,14 @@
 #include "screens/GameSettingEvent.h"
 
 #include "platform/audio/AudioListener.h"
-#include "platform/Engine.h"
 #include "platform/data/KeyValueStore.h"
+#include "platform/data/Store.h"
 
 namespace tf {
 
 void GameSettingEvent::SetStartingSetting() {
-  if (Engine::Store().GetInt("Setting") <= 0) {
-    Engine::Store().SetInt("Setting", 1);
+  if (Store::GetInt("Setting") <= 0) {
+    Store::SetInt("Setting", 1);
     SetSound(1.0f);
     SetVibration(true);
   }
@@ -16,14 +16,14 @@ void GameSettingEvent::SetStartingSetting() {
 }
 
 void GameSettingEvent::SetSound(float _volume) {
-  Engine::Store().SetFloat("Sound", _volume);
+  Store::SetFloat("Sound", _volume);
   AudioListener::SetVolume(_volume);
 }
 
-float GameSettingEvent::GetSound() { return Engine::Store().GetFloat("Sound"); }
+float GameSettingEvent::GetSound() { return Store::GetFloat("Sound"); }
 
-void GameSettingEvent::SetVibration(bool _on) { Engine::Store().SetInt("Vibration", _on ? 1 : 0); }
+void GameSettingEvent::SetVibration(bool _on) { Store::SetInt("Vibration", _on ? 1 : 0); }
 
-bool GameSettingEvent::GetVibration() { return Engine::Store().GetInt("Vibration") > 0; }
+bool GameSettingEvent::GetVibration() { return Store::GetInt("Vibration") > 0; }
 
 }  // namespace tf

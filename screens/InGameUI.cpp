@@ -2,9 +2,11 @@
 
 #include "core/GameEvents.h"
 #include "monetization/MonetizationEvents.h"
-#include "platform/Engine.h"
+#include "navigation/SceneNames.h"
 #include "platform/data/KeyValueStore.h"
 #include "navigation/ScenemanagerEvent.h"
+#include "platform/data/Store.h"
+#include "platform/services/Debug.h"
 #include "screens/ScreenControls.h"
 
 namespace tf {
@@ -16,8 +18,7 @@ using screen::Wire;
 Ref<InGameUI> InGameUI::_instance;
 
 void InGameUI::Awake() {
-  KeyValueStore& store = Engine::Store();
-  const int level = store.GetInt("Level");
+  const int level = Store::GetInt("Level");
   if (Text* label = m_LevelNo.get()) label->text = "Level " + std::to_string(static_cast<long long>(level) + 1);
   _instance = this;
 
@@ -67,34 +68,32 @@ void InGameUI::Button_Next() {
 void InGameUI::Button_Home() {
   InterstitialOnCount("Interstitial3");
   Click();
-  ScenemanagerEvent::LoadScene("Menu");
+  ScenemanagerEvent::LoadScene(SceneNames::kMenu);
 }
 
 void InGameUI::Button_HomeReset() {
   InterstitialOnCount("Interstitial2");
   Click();
-  ScenemanagerEvent::LoadScene("Menu");
+  ScenemanagerEvent::LoadScene(SceneNames::kMenu);
 }
 
 void InGameUI::Button_Restartg() { ScenemanagerEvent::RestartSccene(); }
 
 void InGameUI::Button_Nextgg() {
-  KeyValueStore& store = Engine::Store();
-  const int coins = store.GetInt("Blokin");
+  const int coins = Store::GetInt("Blokin");
   if (coins < kSkipPrice) return;
-  int level = store.GetInt("Level") + 1;
+  int level = Store::GetInt("Level") + 1;
   if (level >= kLevelWrap) level = 1;
-  store.SetInt("Level", level);
-  store.SetInt("Blokin", coins - kSkipPrice);
+  Store::SetInt("Level", level);
+  Store::SetInt("Blokin", coins - kSkipPrice);
   ScenemanagerEvent::RestartSccene();
 }
 
 void InGameUI::gg() {
   // The restart happens at the next frame, so it reads the wrapped level below.
   ScenemanagerEvent::RestartSccene();
-  Engine::Log(";a;a;a");
-  KeyValueStore& store = Engine::Store();
-  if (store.GetInt("Level") >= kLevelWrap) store.SetInt("Level", 1);
+  Debug::Log(";a;a;a");
+  if (Store::GetInt("Level") >= kLevelWrap) Store::SetInt("Level", 1);
 }
 
 void InGameUI::GameEvents_OnLevelComplete() {
@@ -104,8 +103,7 @@ void InGameUI::GameEvents_OnLevelComplete() {
 
 void InGameUI::MonetizationEvents_OnRewardReceived(std::string CallName) {
   if (CallName.find("Reward") == std::string::npos) return;
-  KeyValueStore& store = Engine::Store();
-  store.SetInt("Level", store.GetInt("Level") + 1);
+  Store::SetInt("Level", Store::GetInt("Level") + 1);
   ScenemanagerEvent::RestartSccene();
 }
 

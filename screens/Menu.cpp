@@ -3,9 +3,10 @@
 #include <string>
 
 #include "monetization/MonetizationEvents.h"
+#include "navigation/SceneNames.h"
+#include "platform/data/Store.h"
 #include "platform/services/Application.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/Engine.h"
 #include "platform/data/KeyValueStore.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
@@ -30,7 +31,7 @@ void Tint(const Ref<Button>& button, Color color) {
 
 void Menu::OnEnable() {
   if (Text* label = m_LevelNumber.get())
-    label->text = "Level:" + std::to_string(static_cast<long long>(Engine::Store().GetInt("Level")) + 1);
+    label->text = "Level:" + std::to_string(static_cast<long long>(Store::GetInt("Level")) + 1);
 
   Wire(m_HomeButton, this, &Menu::Button_HomeButton);
   Wire(m_PolicyButton, this, &Menu::Button_Policy);
@@ -72,7 +73,7 @@ void Menu::OnEnable() {
 
 void Menu::Button_Play() {
   Click();
-  SceneManager::LoadScene("Game");
+  SceneManager::LoadScene(SceneNames::kGame);
 }
 
 void Menu::Button_Setting() {
@@ -128,7 +129,7 @@ void Menu::Button_Vibration(bool value) {
 
 void Menu::Button_Rate() {
   Click();
-  Application::OpenURL(links.storePageBase + Engine::App().packageId);
+  Application::OpenURL(links.storePageBase + Application::PackageId());
 }
 
 void Menu::Button_Policy() {

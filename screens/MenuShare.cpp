@@ -1,5 +1,6 @@
 // The menu's share: a picture of the screen and the store page, through the share sheet.
-#include "platform/Engine.h"
+#include "platform/services/Application.h"
+#include "platform/services/Debug.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/services/SharePicture.h"
 #include "screens/Menu.h"
@@ -13,8 +14,8 @@ Routine Menu::TakeScreenshotAndShare() {
   ShareSheet()
       .AddFile(file->string())
       .SetSubject("Subject goes here")
-      .SetText(links.storePageBase + Engine::App().packageId)
-      .SetCallback([](const std::string&, const std::string&) { Engine::Log("Share"); })
+      .SetText(links.storePageBase + Application::PackageId())
+      .SetCallback([](const std::string&, const std::string&) { Debug::Log("Share"); })
       .Share();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "navigation/SceneNames.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Tweens.h"
@@ -19,7 +20,7 @@ void SplashScreen::Update() {
 }
 
 Routine SplashScreen::LoadMenu() {
-  scene = SceneManager::LoadSceneAsync("Menu");
+  scene = SceneManager::LoadSceneAsync(SceneNames::kMenu);
   scene->SetAllowSceneActivation(false);
   while (!scene->isDone()) {
     if (scene->progress() >= 0.9f) {

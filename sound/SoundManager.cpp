@@ -6,8 +6,8 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Debug.h"
 #include "platform/time/Time.h"
 
 namespace tf {
@@ -99,7 +99,7 @@ Routine SoundManager::PlaySound(std::string _ClipName, float delay, float timeTo
     source->loop = timed;
     source->Play();
   } else {
-    Engine::Log("SoundManager: \"" + _ClipName + "\" dropped, all " + std::to_string(m_PoolList.size()) +
+    Debug::Log("SoundManager: \"" + _ClipName + "\" dropped, all " + std::to_string(m_PoolList.size()) +
                 " pooled sources are busy");
   }
   co_await WaitForSeconds{timed ? timeToRun : LengthOf(entry.clip)};

@@ -16,6 +16,10 @@
 #include "app/frontends/WindowFrontend.h"
 #include "platform/Engine.h"
 #include "navigation/SceneNames.h"
+#include "platform/audio/Audio.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Debug.h"
+#include "platform/services/Services.h"
 
 namespace tf {
 namespace {
@@ -37,7 +41,7 @@ std::unique_ptr<GameSession> StartSession(const std::filesystem::path& assetsFol
 
 // The browser: SDL hands the address to xdg-open as one argument, never through a shell.
 void OpenInBrowser(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) Engine::Log("Browser: cannot open " + url + ": " + SDL_GetError());
+  if (SDL_OpenURL(url.c_str()) != 0) Debug::Log("Browser: cannot open " + url + ": " + SDL_GetError());
 }
 
 // Sound goes to the null sink until a device opens; when none does, one log line says so.
@@ -58,8 +62,8 @@ int PlayInWindow(const std::filesystem::path& assetsFolder, const std::filesyste
   options.placeFile = game->storeFile().parent_path() / "window.json";
   options.maxFrames = maxFrames;
   GameView view(engine, options.width, options.height, /*drawOnRead=*/false);
-  engine.application().urlOpener = OpenInBrowser;
-  engine.application().clipboardWriter = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+  engine.services().application.urlOpener = OpenInBrowser;
+  engine.services().application.clipboardWriter = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
   OpenAudioDevice(*game);
   InstallShareOverlay();
 
@@ -75,9 +79,9 @@ int PlayInWindow(const std::filesystem::path& assetsFolder, const std::filesyste
   };
   hooks.back = [] {
     // Back from the game to the menu; the menu itself has nowhere further back to go.
-    if (SceneManager::GetActiveSceneName() == scenes::kGame) SceneManager::LoadScene(scenes::kMenu);
+    if (SceneManager::GetActiveSceneName() == SceneNames::kGame) SceneManager::LoadScene(SceneNames::kMenu);
   };
-  game->Begin(scenes::kSplash);
+  game->Begin(SceneNames::kSplash);
   return WindowFrontend::Run(*game, options, hooks);
 }
 
@@ -87,7 +91,7 @@ int PlayInTerminal(const std::filesystem::path& assetsFolder, const std::filesys
   if (!game) return 1;
   Engine& engine = game->engine();
   GameView view(engine, 80, 48, /*drawOnRead=*/true);
-  engine.application().urlOpener = OpenInBrowser;
+  engine.services().application.urlOpener = OpenInBrowser;
   {
     // Sound libraries complain on stderr while they look for a device; in a terminal that
     // would tear the picture, so they say it to nobody. Our own log line still goes to the file.
@@ -100,7 +104,7 @@ int PlayInTerminal(const std::filesystem::path& assetsFolder, const std::filesys
     if (quiet >= 0) ::close(quiet);
   }
   InstallShareOverlay();
-  game->Begin(scenes::kSplash);
+  game->Begin(SceneNames::kSplash);
   const int code = TerminalFrontend::Run(*game, TerminalHooksFor(view));
   if (code != 0) std::fprintf(stderr, "tilefall: this terminal cannot be put in raw mode\n");
   return code;

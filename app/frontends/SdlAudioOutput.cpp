@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/Engine.h"
+#include "platform/services/Debug.h"
 
 namespace tf {
 namespace {
@@ -32,7 +33,7 @@ bool SdlAudioOutput::Open() {
   if (device_ != 0) return true;
   if (!subsystemUp_) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      Engine::Log(std::string("audio: no sound device (") + SDL_GetError() + "); the game plays without sound");
+      Debug::Log(std::string("audio: no sound device (") + SDL_GetError() + "); the game plays without sound");
       return false;
     }
     subsystemUp_ = true;
@@ -55,7 +56,7 @@ bool SdlAudioOutput::Open() {
     scratch_.assign(static_cast<std::size_t>(bufferFrames_) * AudioMixer::kChannels, 0.0f);
     return true;
   }
-  Engine::Log(std::string("audio: no sound device opens (") + SDL_GetError() + "); the game plays without sound");
+  Debug::Log(std::string("audio: no sound device opens (") + SDL_GetError() + "); the game plays without sound");
   return false;
 }
 

@@ -17,6 +17,7 @@
 #include "app/frontends/MovePulse.h"
 #include "app/frontends/TerminalKeys.h"
 #include "platform/Engine.h"
+#include "platform/input/Input.h"
 
 namespace tf {
 namespace {

@@ -5,6 +5,8 @@
 
 #include "platform/Engine.h"
 #include "platform/base/Utf8.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiDrawListBuilder.h"
 #include "platform/ui/UiViewport.h"
 

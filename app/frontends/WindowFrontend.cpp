@@ -12,6 +12,8 @@
 #include "app/GameSession.h"
 #include "app/frontends/MovePulse.h"
 #include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/time/Clock.h"
 
 namespace tf {
 namespace {

@@ -12,10 +12,14 @@
 #include "core/PlayerMover.h"
 #include "core/levelDetails.h"
 #include "platform/Engine.h"
+#include "platform/data/Store.h"
 #include "platform/input/Input.h"
 #include "platform/data/KeyValueStore.h"
 #include "platform/data/Resources.h"
 #include "navigation/SceneNames.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/time/Clock.h"
 
 namespace tf {
 namespace {
@@ -74,9 +78,9 @@ int Autoplay(GameSession& game, int levels, std::ostream& out, std::ostream& err
   int won = 0;
   const double started = engine.clock().time();
   for (int played = 0; played < levels; ++played) {
-    const int stored = Engine::Store().GetInt("Level");
+    const int stored = Store::GetInt("Level");
     const std::string name = LevelFile::ResourceName(stored);
-    const std::optional<std::string> text = Engine::Assets().LoadText(name);
+    const std::optional<std::string> text = Resources::Load(name);
     const std::optional<levelDetails> details = text ? levelDetails::FromJson(*text) : std::nullopt;
     if (!details || !details->level) {
       err << "autoplay: " << name << ": no level file to play\n";
@@ -98,14 +102,14 @@ int Autoplay(GameSession& game, int levels, std::ostream& out, std::ostream& err
     }
     // The last gem starts the celebration; the level is over when the scene comes back.
     int frames = 0;
-    while (engine.scenes().activationCount() == sceneBefore || Engine::Store().GetInt("Level") == stored) {
+    while (engine.scenes().activationCount() == sceneBefore || Store::GetInt("Level") == stored) {
       if (++frames > kFramesToNextLevel) {
         err << "autoplay: " << name << ": the level did not end after its last move\n";
         return 1;
       }
       engine.RunFrame();
     }
-    if (engine.scenes().activeSceneName() != scenes::kGame) {
+    if (engine.scenes().activeSceneName() != SceneNames::kGame) {
       err << "autoplay: " << name << ": won, but the game went to \"" << engine.scenes().activeSceneName() << "\"\n";
       return 1;
     }

@@ -7,9 +7,14 @@
 #include "app/headless/Autoplay.h"
 #include "app/GameSession.h"
 #include "app/headless/HeadlessRunner.h"
+#include "platform/data/Store.h"
 #include "platform/scene/GameObject.h"
 #include "platform/data/KeyValueStore.h"
 #include "platform/data/Settings.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/services/Services.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "navigation/SceneNames.h"
@@ -53,16 +58,16 @@ int RunHeadlessDemo(const std::filesystem::path& assetsFolder, const std::filesy
   }
   Engine& engine = game->engine();
   say << std::fixed << std::setprecision(2);
-  say << "Tilefall " << engine.application().version << ", headless: no display and no terminal here, so it plays by itself.\n";
+  say << "Tilefall " << engine.services().application.version << ", headless: no display and no terminal here, so it plays by itself.\n";
   say << "Store: " << game->storeFile().string() << '\n';
 
-  game->Begin(scenes::kSplash);
+  game->Begin(SceneNames::kSplash);
   engine.RunFrame();
-  say << "Splash: sound " << Engine::Store().GetFloat("Sound") << ", vibration "
-      << (Engine::Store().GetInt("Vibration") > 0 ? "on" : "off") << "; loading the menu for "
-      << game->config().splashTime << " s.\n";
+  say << "Splash: sound " << Store::GetFloat("Sound") << ", vibration "
+      << (Store::GetInt("Vibration") > 0 ? "on" : "off") << "; loading the menu for "
+      << game->config().screens.splashTime << " s.\n";
 
-  if (!RunUntilScene(engine, scenes::kMenu)) {
+  if (!RunUntilScene(engine, SceneNames::kMenu)) {
     err << "The menu did not open within " << kGiveUpSeconds << " s of game time.\n";
     return kStepFailed;
   }
@@ -80,12 +85,12 @@ int RunHeadlessDemo(const std::filesystem::path& assetsFolder, const std::filesy
     err << "The menu has no play button to press.\n";
     return kStepFailed;
   }
-  if (!RunUntilScene(engine, scenes::kGame)) {
+  if (!RunUntilScene(engine, SceneNames::kGame)) {
     err << "The game scene did not open.\n";
     return kStepFailed;
   }
   engine.RunFrame();  // the board is built when the scene starts
-  const int level = Engine::Store().GetInt("Level") + 1;
+  const int level = Store::GetInt("Level") + 1;
   say << "Pressed Play: level " << level << " stands with " << CountBoardPieces(engine, "TileWithGem")
       << " gem tiles and " << CountBoardPieces(engine, "TileWithPlayer") << " start tile.\n";
   if (levels <= 0) return kScenarioRan;

@@ -10,11 +10,17 @@
 #include "app/headless/Operations.h"
 #include "app/headless/Scenario.h"
 #include "app/headless/Snapshot.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/data/KeyValueStore.h"
 #include "platform/render/Png.h"
 #include "platform/data/Resources.h"
 #include "platform/data/Settings.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/services/Services.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
@@ -181,7 +187,7 @@ int RunScenario(const RunnerOptions& options, std::ostream& out, std::ostream& e
   }
 
   Engine& engine = game->engine();
-  const std::string firstScene = scenario.scene.value_or(scenes::kSplash);
+  const std::string firstScene = scenario.scene.value_or(SceneNames::kSplash);
   if (!engine.scenes().Has(firstScene)) {
     err << file << ": field \"scene\": names no scene of the game: \"" << firstScene << "\"\n";
     return kScenarioUnusable;
@@ -191,9 +197,9 @@ int RunScenario(const RunnerOptions& options, std::ostream& out, std::ostream& e
       err << file << ": field \"resources\": \"" << name << "\" is not a plain resource name\n";
       return kScenarioUnusable;
     }
-    Engine::Assets().Override(name, text);
+    engine.services().resources->Override(name, text);
   }
-  WriteStore(Engine::Store(), scenario.store);
+  WriteStore(*engine.services().store, scenario.store);
   // A screen drawn only when something reads it: shares, captures and --frame-out.
   GameView view(engine, options.frameWidth, options.frameHeight, /*drawOnRead=*/true);
   game->Begin(firstScene);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace tf {
 
@@ -23,7 +24,7 @@ class Operations {
   void AddMethod(std::string name, void (T::*method)()) {
     std::string type = TypeOf(name);
     Add(std::move(name), Argument::None, [method, type](std::optional<int>) -> std::string {
-      T* target = Engine::Current().world().FindObjectOfType<T>();
+      T* target = GameObject::FindObjectOfType<T>();
       if (!target) return "no active " + type + " in the scene";
       (target->*method)();
       return {};
@@ -33,7 +34,7 @@ class Operations {
   void AddMethod(std::string name, void (T::*method)(int)) {
     std::string type = TypeOf(name);
     Add(std::move(name), Argument::Integer, [method, type](std::optional<int> arg) -> std::string {
-      T* target = Engine::Current().world().FindObjectOfType<T>();
+      T* target = GameObject::FindObjectOfType<T>();
       if (!target) return "no active " + type + " in the scene";
       (target->*method)(arg.value_or(0));
       return {};

@@ -6,6 +6,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/data/KeyValueStore.h"
 #include "platform/base/ShortestFloat.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/services/Services.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Scrollbar.h"
@@ -62,12 +66,12 @@ ordered_json TakeSnapshot(Engine& engine, const std::string& label) {
   ordered_json objects = ordered_json::array();
   for (GameObject* root : engine.world().Roots()) AddObject(*root, "", objects);
   ordered_json events = ordered_json::array();
-  for (ordered_json& event : engine.events().TakeAll()) events.push_back(std::move(event));
+  for (ordered_json& event : engine.services().events.TakeAll()) events.push_back(std::move(event));
   return ordered_json{{"label", label},
                       {"frame", engine.clock().frameCount()},
                       {"time", std::round(engine.clock().time() * 10000.0) / 10000.0},
                       {"scene", engine.scenes().activeSceneName()},
-                      {"store", Store(engine.store())},
+                      {"store", Store(engine.services().store.get())},
                       {"objects", std::move(objects)},
                       {"events", std::move(events)}};
 }

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/audio/WavFile.h"
+#include "platform/services/Debug.h"
 
 namespace tf {
 namespace {
@@ -36,7 +37,7 @@ void Audio::SetOutput(std::unique_ptr<AudioOutput> output) {
 void Audio::CheckOutput() {
   const std::string why = output_->failure();
   if (why.empty()) return;
-  Engine::Log("audio: " + why + "; the game goes on without sound");
+  Debug::Log("audio: " + why + "; the game goes on without sound");
   SetOutput(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/OutsideEvents.h"
 
 namespace tf {
 namespace {
@@ -25,7 +26,7 @@ void AudioSource::Play() {
   ++play_;
   state_ = State::Playing;
   start_ = audio_.now();
-  Engine::Current().events().Record("sound", {{"clip", playing_->name}, {"source", gameObject().name}});
+  OutsideEvents::Note(EventKind::kSound, {{"clip", playing_->name}, {"source", gameObject().name}});
 }
 
 void AudioSource::Stop() {

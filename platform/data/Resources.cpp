@@ -1,9 +1,12 @@
 #include "platform/data/Resources.h"
 
+#include <cassert>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
+
+#include "platform/services/Services.h"
 
 namespace tf {
 namespace {
@@ -17,6 +20,16 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }  // namespace
 
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::filesystem::path Resources::Folder() {
+  assert(Services::Current().resources && "The game has no Resources: WireServices makes them from resourcesRoot");
+  return Services::Current().resources->root();
+}
+
+std::optional<std::string> Resources::Load(std::string_view name) {
+  assert(Services::Current().resources && "The game has no Resources: WireServices makes them from resourcesRoot");
+  return Services::Current().resources->LoadText(name);
+}
 
 bool Resources::IsSafeName(std::string_view name) {
   if (name.empty() || name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;

@@ -14,6 +14,11 @@ class Resources {
   // root is the assets/Game/Resources folder.
   explicit Resources(std::filesystem::path root);
 
+  // LoadText on the running game's resources.
+  static std::optional<std::string> Load(std::string_view name);
+  // The running game's resources folder (for authoring tools that write level files).
+  static std::filesystem::path Folder();
+
   // The override for the name if there is one, else the bytes of root/<name>.json, else of
   // root/<name>.txt; nullopt when neither is a readable file. A name that could reach outside
   // the root (empty, absolute, or holding '/', '\', ".." or a NUL) always gives nullopt.

@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <system_error>
 #include <utility>
+#include <vector>
+
+#include "platform/services/Services.h"
 
 namespace tf {
 namespace {
@@ -48,16 +53,37 @@ std::string ParseErrorDetail(const Json::parse_error& error) {
   return std::string(what);
 }
 
-// Calls visit(prefix, key) for each part of a dotted path; stops and returns false when visit does.
-template <typename Visit>
-bool WalkPath(std::string_view path, Visit visit) {
-  std::size_t start = 0;
+// One step of a setting's path: a member of an object, or an entry of an array ("[3]").
+struct PathStep {
+  std::string_view prefix;  // the path before this step, for messages
+  std::string_view key;     // the member's name; empty for an entry
+  std::optional<std::size_t> index;
+};
+
+// The steps of "sound.m_LoopSound[0].clipName"; nullopt for a path that can name nothing (an
+// empty member name, an index that is not a plain number).
+std::optional<std::vector<PathStep>> StepsOf(std::string_view path) {
+  std::vector<PathStep> steps;
+  std::size_t at = 0;
   while (true) {
-    const std::size_t dot = path.find('.', start);
-    const std::size_t end = dot == std::string_view::npos ? path.size() : dot;
-    if (!visit(path.substr(0, start == 0 ? 0 : start - 1), path.substr(start, end - start))) return false;
-    if (dot == std::string_view::npos) return true;
-    start = dot + 1;
+    const std::size_t end = path.find_first_of(".[", at);
+    const std::string_view key = path.substr(at, (end == std::string_view::npos ? path.size() : end) - at);
+    if (key.empty()) return std::nullopt;
+    steps.push_back({path.substr(0, at == 0 ? 0 : at - 1), key, std::nullopt});
+    at = end;
+    while (at != std::string_view::npos && path[at] == '[') {
+      const std::size_t close = path.find(']', at);
+      if (close == std::string_view::npos || close == at + 1) return std::nullopt;
+      std::size_t index = 0;
+      const auto digits = path.substr(at + 1, close - at - 1);
+      const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+      if (parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size()) return std::nullopt;
+      steps.push_back({path.substr(0, at), {}, index});
+      at = close + 1 < path.size() ? close + 1 : std::string_view::npos;
+    }
+    if (at == std::string_view::npos) return steps;
+    if (path[at] != '.') return std::nullopt;
+    ++at;
   }
 }
 
@@ -100,6 +126,12 @@ bool IsUrl(const std::string& text) {
 }
 }  // namespace
 
+const Settings& Settings::Current() {
+  static const Settings kNone;
+  const Services& services = Services::Current();
+  return services.settings ? *services.settings : kNone;
+}
+
 Settings Settings::Load(const std::filesystem::path& file) {
   const std::string where = "settings: " + file.string();
   std::error_code ignored;
@@ -128,26 +160,39 @@ void Settings::Merge(const Json& overrides) {
 }
 
 const Json* Settings::Find(std::string_view path) const {
+  const auto steps = StepsOf(path);
+  if (!steps) return nullptr;
   const Json* node = &root_;
-  const bool found = WalkPath(path, [&](std::string_view, std::string_view key) {
-    if (key.empty() || !node->is_object()) return false;
-    auto member = node->find(key);
-    if (member == node->end()) return false;
+  for (const PathStep& step : *steps) {
+    if (step.index) {
+      if (!node->is_array() || *step.index >= node->size()) return nullptr;
+      node = &(*node)[*step.index];
+      continue;
+    }
+    if (!node->is_object()) return nullptr;
+    auto member = node->find(step.key);
+    if (member == node->end()) return nullptr;
     node = &*member;
-    return true;
-  });
-  return found ? node : nullptr;
+  }
+  return node;
 }
 
 const Json& Settings::Require(std::string_view path) const {
+  const auto steps = StepsOf(path);
+  if (!steps) throw Missing(path);
   const Json* node = &root_;
-  WalkPath(path, [&](std::string_view prefix, std::string_view key) {
-    if (!node->is_object()) throw Wrong(prefix, "an object", *node);
-    auto member = key.empty() ? node->end() : node->find(key);
+  for (const PathStep& step : *steps) {
+    if (step.index) {
+      if (!node->is_array()) throw Wrong(step.prefix, "an array", *node);
+      if (*step.index >= node->size()) throw Missing(path);
+      node = &(*node)[*step.index];
+      continue;
+    }
+    if (!node->is_object()) throw Wrong(step.prefix, "an object", *node);
+    auto member = node->find(step.key);
     if (member == node->end()) throw Missing(path);
     node = &*member;
-    return true;
-  });
+  }
   return *node;
 }
 

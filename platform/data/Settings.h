@@ -17,8 +17,9 @@ struct SettingsError : std::runtime_error {
 
 // Validated access to the build settings (assets/settings.json, a JSON object).
 //
-// Getters take a dotted path ("splash.time") that walks nested objects; a path with an empty
-// part never matches, and a key holding a dot cannot be reached. Each getter throws
+// Getters take a dotted path ("splash.time") that walks nested objects, with array entries by
+// index ("themes[2].fog", "promoCodes[17]"); a path with an empty part or a malformed index
+// never matches, and a key holding a dot or a bracket cannot be reached. Each getter throws
 // SettingsError when the setting is missing, of the wrong type or out of range; when a part of
 // the path on the way is not an object, the message names that part. Bad values are shown as
 // their JSON, cut to 40 characters. References returned stay valid until the next Merge.
@@ -26,6 +27,9 @@ class Settings {
  public:
   // No settings at all: an empty object.
   Settings() = default;
+
+  // The running game's settings, as validated at start; empty when the run has none.
+  static const Settings& Current();
 
   // Throws SettingsError when the file cannot be read, is not valid JSON or is not an object.
   static Settings Load(const std::filesystem::path& file);

@@ -151,6 +151,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Laye
   return Engine::Current().physics().CastRay(origin, direction, maxDistance, mask, hit);
 }
 
+void Physics::SetQueriesHitTriggers(bool hit) { Engine::Current().physics().queriesHitTriggers = hit; }
+
 void Physics::SwitchOn(BoxCollider& collider) {
   if (collider.proxy_ == BoxCollider::kNoProxy) {
     if (freeProxies_.empty()) {

@@ -48,6 +48,8 @@ class Physics {
   // earliest-created volume. On a hit, `hit` is filled in; otherwise it is left alone.
   static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, RaycastHit& hit);
   bool queriesHitTriggers = true;  // the game scene sets this explicitly
+  // Sets queriesHitTriggers of the running engine's physics.
+  static void SetQueriesHitTriggers(bool hit);
 
   // Frame step 4: OnTriggerExit for pairs that stopped overlapping since the last step, then
   // OnTriggerEnter for pairs that began, each list ordered by the earlier-created volume of the

@@ -1,15 +1,10 @@
 #include "platform/render/Material.h"
 
+#include "platform/services/Services.h"
+
 namespace tf {
 
-std::shared_ptr<Material> Material::Shared(std::string_view name) {
-  static std::map<std::string, std::shared_ptr<Material>, std::less<>> registry;
-  auto found = registry.find(name);
-  if (found != registry.end()) return found->second;
-  auto material = std::make_shared<Material>(std::string(name));
-  registry.emplace(std::string(name), material);
-  return material;
-}
+std::shared_ptr<Material> Material::Shared(std::string_view name) { return Services::Current().materials.Shared(name); }
 
 void Material::SetColor(std::string_view property, Color color) {
   auto found = colors_.find(property);

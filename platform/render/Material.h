@@ -12,13 +12,13 @@ namespace tf {
 // time they draw. Materials are shared: every renderer holding the same material shows a change
 // at the next frame, whether it was created before or after the change.
 //
-// Shared(name) keeps one material per name for the life of the process, like a packaged asset:
-// its colours outlive scenes, so a theme written in one scene still shows in the next.
+// Shared(name) gives the running game's material of that name (MaterialRegistry): its colours
+// outlive scenes, so a theme written in one scene still shows in the next.
 class Material {
  public:
   explicit Material(std::string name) : name_(std::move(name)) {}
 
-  // The process-wide material of this name, made without colours on first use.
+  // The running game's material of this name, made without colours on first use.
   static std::shared_ptr<Material> Shared(std::string_view name);
 
   const std::string& name() const { return name_; }

@@ -1,6 +1,8 @@
 #include "platform/render/ParticleEffect.h"
 
+#include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 
 namespace tf {

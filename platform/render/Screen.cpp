@@ -6,10 +6,32 @@
 
 #include "platform/data/DataPaths.h"
 #include "platform/render/Png.h"
+#include "platform/services/Services.h"
 
 namespace tf {
 
 Screen::Screen(int width, int height) : frame_(std::max(0, width), std::max(0, height)) {}
+
+bool Screen::Available() { return Services::Current().screen != nullptr; }
+
+int Screen::Width() {
+  const Screen* screen = Services::Current().screen;
+  return screen ? screen->width() : 0;
+}
+
+int Screen::Height() {
+  const Screen* screen = Services::Current().screen;
+  return screen ? screen->height() : 0;
+}
+
+void Screen::RequestResolution(int width, int height, bool fullScreen) {
+  if (Screen* screen = Services::Current().screen) screen->SetResolution(width, height, fullScreen);
+}
+
+bool Screen::CaptureScreenshot(const std::filesystem::path& path) {
+  Screen* screen = Services::Current().screen;
+  return screen && screen->Capture(path);
+}
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
   pending_ = Request{std::max(0, width), std::max(0, height), fullScreen};

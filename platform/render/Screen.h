@@ -18,6 +18,14 @@ class Screen {
  public:
   Screen(int width, int height);
 
+  // The running game's screen, for game code. Available() is false when the run draws
+  // nothing; the others then do nothing and give 0 or false.
+  static bool Available();
+  static int Width();
+  static int Height();
+  static void RequestResolution(int width, int height, bool fullScreen);
+  static bool CaptureScreenshot(const std::filesystem::path& path);
+
   int width() const { return frame_.width; }
   int height() const { return frame_.height; }
   bool fullScreen() const { return fullScreen_; }

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
 
 namespace tf {

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/scene/World.h"
+#include "platform/time/Clock.h"
 
 namespace tf {
 
@@ -37,6 +38,10 @@ GameObject* GameObject::FindWithTag(std::string_view tag) { return Engine::Curre
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   return Engine::Current().world().FindGameObjectsWithTag(tag);
+}
+
+void GameObject::VisitActive(const std::function<bool(GameObject&)>& visit) {
+  Engine::Current().world().VisitActive(visit);
 }
 
 void GameObject::SetActive(bool active) {

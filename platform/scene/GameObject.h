@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ class GameObject final : public Object {
   static GameObject* Find(std::string_view name);
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  // The first component of type T on an active object, in creation order; null when none.
+  template <class T>
+  static T* FindObjectOfType();
+  // Calls `visit` on every active object in creation order until it returns true.
+  static void VisitActive(const std::function<bool(GameObject&)>& visit);
 
   std::string name;
   std::string tag = "Untagged";
@@ -92,6 +98,13 @@ T& GameObject::AddComponent(Args&&... args) {
   T& ref = *component;
   AttachComponent(std::move(component), hasUpdate);
   return ref;
+}
+
+template <class T>
+T* GameObject::FindObjectOfType() {
+  T* found = nullptr;
+  VisitActive([&found](GameObject& object) { return (found = object.GetComponent<T>()) != nullptr; });
+  return found;
 }
 
 template <class T>

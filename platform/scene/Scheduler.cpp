@@ -32,6 +32,12 @@ void Scheduler::WaitSeconds(Routine::Handle routine, double seconds) {
 
 void Scheduler::WaitEndOfFrame(Routine::Handle routine) { endOfFrame_.push_back(MakeWait(routine, 0.0, frame_)); }
 
+void Scheduler::WaitUntil(Routine::Handle routine, std::shared_ptr<const bool> arrived) {
+  Wait wait = MakeWait(routine, 0.0, frame_);
+  wait.arrived = std::move(arrived);
+  waits_.push_back(std::move(wait));
+}
+
 void Scheduler::Invoke(Component& owner, std::string name, std::function<void()> call, double seconds) {
   invokes_.push_back({Ref<Component>(&owner), std::move(name), std::move(call), now_ + seconds, frame_});
 }
@@ -50,7 +56,7 @@ void Scheduler::ResumeDue(double now, unsigned long long frame) {
   current.swap(waits_);
   std::vector<Wait> later;
   for (const Wait& wait : current) {
-    if (IsDue(wait.due, wait.frame, now, frame)) {
+    if (wait.arrived ? *wait.arrived : IsDue(wait.due, wait.frame, now, frame)) {
       Resume(wait);
     } else {
       later.push_back(wait);

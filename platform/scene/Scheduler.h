@@ -22,6 +22,9 @@ class Scheduler {
 
   void WaitSeconds(Routine::Handle routine, double seconds);
   void WaitEndOfFrame(Routine::Handle routine);
+  // Resumes at the first step 6 at which *arrived is true (set by work the main thread queue
+  // ran at the start of that step, or earlier), in the order waits began, like the others.
+  void WaitUntil(Routine::Handle routine, std::shared_ptr<const bool> arrived);
   void Invoke(Component& owner, std::string name, std::function<void()> call, double seconds);
 
   // Step 6: routines whose wait is over, in the order they began waiting; then due calls.
@@ -49,6 +52,7 @@ class Scheduler {
     unsigned generation = 0;  // the generation its routine was started in
     double due = 0.0;
     unsigned long long frame = 0;
+    std::shared_ptr<const bool> arrived{};  // set: waits for it instead of a time
   };
   struct DelayedCall {
     Ref<Component> owner;

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 namespace tf {
 

@@ -50,6 +50,12 @@ class World {
     return nullptr;
   }
 
+  // Active objects in creation order, until `visit` returns true.
+  void VisitActive(const std::function<bool(GameObject&)>& visit) const {
+    for (const auto& object : objects_)
+      if (!object->destroyed_ && object->activeInHierarchy_ && visit(*object)) return;
+  }
+
   // Roots in creation order; the snapshot walks them depth first.
   std::vector<GameObject*> Roots() const;
   size_t objectCount() const { return objects_.size(); }

@@ -9,6 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/services/Debug.h"
+#include "platform/services/OutsideEvents.h"
+#include "platform/services/Services.h"
+#include "platform/time/Clock.h"
 
 namespace tf {
 namespace {
@@ -25,9 +29,9 @@ std::string UtcNow() {
 }  // namespace
 
 void Analytics::CustomEvent(std::string_view name) {
-  Engine& engine = Engine::Current();
-  engine.events().Record("analytics", {{"name", std::string(name)}});
-  if (Analytics* service = engine.analytics()) service->Append(name, engine.clock().time());
+  Services& services = Services::Current();
+  services.events.Record(EventKind::kAnalytics, {{"name", std::string(name)}});
+  if (Analytics* service = services.analytics.get()) service->Append(name, Engine::Current().clock().time());
 }
 
 void Analytics::Append(std::string_view name, double gameTime) {
@@ -39,7 +43,7 @@ void Analytics::Append(std::string_view name, double gameTime) {
   out.flush();
   if (out || failureLogged_) return;
   failureLogged_ = true;
-  Engine::Log("Analytics: cannot write " + file_.string() + "; events of this run are not kept");
+  Debug::Log("Analytics: cannot write " + file_.string() + "; events of this run are not kept");
 }
 
 }  // namespace tf

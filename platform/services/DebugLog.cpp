@@ -22,7 +22,7 @@ void DebugLog::Log(std::string_view line) {
   const std::string flat = Flatten(line);
   if (echo_) std::cerr << flat << '\n';
   if (out_.is_open()) out_ << flat << '\n' << std::flush;
-  if (observer_) observer_(flat);
+  for (const Observer& observer : observers_) observer(flat);
 }
 
 }  // namespace tf

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tf {
 
@@ -22,8 +23,15 @@ class DebugLog {
 
   void Log(std::string_view line);
 
-  // Called with each flattened line after it is written; an empty observer removes it.
-  void SetObserver(Observer observer) { observer_ = std::move(observer); }
+  // Called with each flattened line after it is written, in the order they were added.
+  // SetObserver replaces them all (an empty one removes them); AddObserver adds one.
+  void SetObserver(Observer observer) {
+    observers_.clear();
+    AddObserver(std::move(observer));
+  }
+  void AddObserver(Observer observer) {
+    if (observer) observers_.push_back(std::move(observer));
+  }
   void SetEchoToStderr(bool echo) { echo_ = echo; }
 
   // The path given at construction, even when it could not be opened.
@@ -36,7 +44,7 @@ class DebugLog {
   std::filesystem::path file_;
   std::ofstream out_;
   bool echo_;
-  Observer observer_;
+  std::vector<Observer> observers_;
 };
 
 }  // namespace tf

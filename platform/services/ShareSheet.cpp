@@ -1,19 +1,19 @@
 #include "platform/services/ShareSheet.h"
 
-#include "platform/Engine.h"
+#include "platform/services/OutsideEvents.h"
+#include "platform/services/Services.h"
 
 namespace tf {
-namespace {
-ShareSheet::Presenter g_presenter;
-}  // namespace
 
-void ShareSheet::SetPresenter(Presenter presenter) { g_presenter = std::move(presenter); }
+void ShareSheet::SetPresenter(Presenter presenter) { Services::Current().sharePresenter = std::move(presenter); }
 
 void ShareSheet::Share() {
-  Engine::Current().events().Record("share", {{"file", file_}, {"subject", subject_}, {"text", text_}});
+  Services& services = Services::Current();
+  services.events.Record(EventKind::kShare, {{"file", file_}, {"subject", subject_}, {"text", text_}});
   ResultCallback callback = callback_;
-  if (g_presenter) {
-    g_presenter(*this, [callback](const std::string& result, const std::string& target) {
+  // A copy: the presenter may replace itself while it runs.
+  if (const Presenter presenter = services.sharePresenter) {
+    presenter(*this, [callback](const std::string& result, const std::string& target) {
       if (callback) callback(result, target);
     });
     return;

@@ -34,7 +34,8 @@ class ShareSheet {
   const std::string& subject() const { return subject_; }
   const std::string& text() const { return text_; }
 
-  // The front-end's overlay; it must call `finish` once, on the main thread.
+  // The front-end's overlay; it must call `finish` once, on the main thread. Set on the
+  // running game's services, so it lasts as long as that game.
   using Presenter = std::function<void(const ShareSheet& request, ResultCallback finish)>;
   static void SetPresenter(Presenter presenter);
 

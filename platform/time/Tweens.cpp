@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scheduler.h"
+#include "platform/time/Clock.h"
 
 namespace tf {
 

@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/base/Utf8.h"
+#include "platform/services/Debug.h"
 
 namespace tf {
 
@@ -22,11 +23,11 @@ struct Font::Face {
 std::unique_ptr<Font> Font::Load(const std::filesystem::path& file) {
   auto face = std::make_unique<Face>();
   if (FT_Init_FreeType(&face->library) != 0) {
-    Engine::Log("UI font: FreeType could not start; texts are not drawn");
+    Debug::Log("UI font: FreeType could not start; texts are not drawn");
     return nullptr;
   }
   if (FT_New_Face(face->library, file.c_str(), 0, &face->face) != 0) {
-    Engine::Log("UI font: cannot read " + file.string() + " (DejaVu Sans comes with the package fonts-dejavu-core); texts are not drawn");
+    Debug::Log("UI font: cannot read " + file.string() + " (DejaVu Sans comes with the package fonts-dejavu-core); texts are not drawn");
     return nullptr;
   }
   return std::unique_ptr<Font>(new Font(std::move(face)));

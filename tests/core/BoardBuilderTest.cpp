@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/GameObject.h"
+#include "platform/services/Services.h"
 #include "tests/support/TestGame.h"
 
 namespace tf {

@@ -11,6 +11,7 @@
 #include "core/LevelCreator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Services.h"
 #include "tests/support/TestGame.h"
 
 namespace tf {

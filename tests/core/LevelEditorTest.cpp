@@ -10,6 +10,7 @@
 
 #include "core/GameBoardCreator.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Services.h"
 #include "tests/support/TestGame.h"
 
 namespace tf {

@@ -7,20 +7,21 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/services/Services.h"
 
 namespace tf {
 namespace {
 
 std::vector<std::string> SentNames(Engine& engine) {
   std::vector<std::string> names;
-  for (const auto& event : engine.events().TakeAll())
+  for (const auto& event : engine.services().events.TakeAll())
     if (event.at("kind") == "analytics") names.push_back(event.at("name").get<std::string>());
   return names;
 }
 
 TEST(GameAnalytics, EachCallSendsOneEventWithItsNameJoinedWithoutASeparator) {
   Engine engine;
-  engine.events().SetRecording(true);
+  engine.services().events.SetRecording(true);
   struct Case {
     std::function<void()> send;
     std::string name;

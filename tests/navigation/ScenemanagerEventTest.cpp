@@ -7,6 +7,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/SceneManager.h"
 #include "tests/support/TestGame.h"
 
 namespace tf {

@@ -6,6 +6,8 @@
 
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 
 namespace tf {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/World.h"
+#include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 #include "tests/support/GameSceneFixture.h"
 

@@ -16,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Png.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/World.h"
 #include "tests/support/GameSceneFixture.h"
 
 namespace tf::testing {

@@ -9,6 +9,8 @@
 #include "core/GameEvents.h"
 #include "monetization/MonetizationEvents.h"
 #include "platform/data/KeyValueStore.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Text.h"
 #include "screens/InGameUI.h"
 #include "sound/SoundEvents.h"

@@ -7,6 +7,9 @@
 
 #include "core/GameEvents.h"
 #include "platform/data/KeyValueStore.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Services.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/Scrollbar.h"
 #include "sound/SoundEvents.h"
 #include "tests/support/GameSceneFixture.h"

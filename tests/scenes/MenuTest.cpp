@@ -10,10 +10,14 @@
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/data/KeyValueStore.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/data/Settings.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "screens/Menu.h"
@@ -33,16 +37,9 @@ void AdInit() { ++g_adInits; }
 class MenuTest : public ::testing::Test {
  protected:
   MenuTest() {
-    GameConfig config;
-    config.links.storePageBase = "https://store.example/store/apps/details?id=";
-    config.links.privacyPolicy = "https://maker.example/privacypolicy/";
-    config.links.youtube = "https://youtube.example/@maker?sub_confirmation=1";
-    config.links.instagram = "https://instagram.example/maker/?hl=en";
-    config.links.twitter = "https://twitter.example/maker";
-    config.links.facebook = "https://facebook.example/maker";
-    RegisterGameScenes(game.engine.scenes(), config);
-    game.engine.application().packageId = "com.tilefall.game";
-    game.engine.events().SetRecording(true);
+    RegisterGameScenes(game.engine.scenes(), GameConfig::FromSettings(Settings::Current()));
+    game.engine.services().application.packageId = "com.tilefall.game";
+    game.engine.services().events.SetRecording(true);
     g_heard = &heard;
     g_adInits = 0;
     SoundEvents::OnPlaySingleShotSound.Add(&Heard);
@@ -62,13 +59,19 @@ class MenuTest : public ::testing::Test {
   T& Control(const char* name) { return *GameObject::Find(name)->GetComponent<T>(); }
   std::vector<std::string> Opened() {
     std::vector<std::string> urls;
-    for (const auto& event : game.engine.events().TakeAll())
+    for (const auto& event : game.engine.services().events.TakeAll())
       if (event["kind"] == "open_url") urls.push_back(event["url"]);
     return urls;
   }
 
   TempFolder folder;
-  TestGame game{folder.path};
+  TestGame game{folder.path, {{"links",
+                               {{"storePageBase", "https://store.example/store/apps/details?id="},
+                                {"privacyPolicy", "https://maker.example/privacypolicy/"},
+                                {"youtube", "https://youtube.example/@maker?sub_confirmation=1"},
+                                {"instagram", "https://instagram.example/maker/?hl=en"},
+                                {"twitter", "https://twitter.example/maker"},
+                                {"facebook", "https://facebook.example/maker"}}}}};
   std::vector<std::string> heard;
 };
 

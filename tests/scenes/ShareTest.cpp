@@ -7,8 +7,12 @@
 
 #include "platform/Engine.h"
 #include "platform/data/KeyValueStore.h"
+#include "platform/input/Input.h"
 #include "platform/render/Png.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
@@ -24,24 +28,24 @@ class ShareTest : public ::testing::Test {
   ShareTest() {
     setenv("XDG_CACHE_HOME", (folder.path / "cache").c_str(), 1);
     GameConfig config;
-    config.links.storePageBase = "https://store.example/store/apps/details?id=";
+    config.screens.links.storePageBase = "https://store.example/store/apps/details?id=";
     RegisterGameScenes(game.engine.scenes(), config);
-    game.engine.application().packageId = "com.tilefall.game";
-    game.engine.application().screen = &screen;
+    game.engine.services().application.packageId = "com.tilefall.game";
+    game.engine.services().screen = &screen;
     game.engine.SetDrawStep([this] { screen.DrawStep(); });
     screen.SetPainter([this](Framebuffer& frame) {
       for (size_t i = 0; i < frame.rgb.size(); i += 3) frame.rgb[i] = shade;
     });
-    game.engine.events().SetRecording(true);
+    game.engine.services().events.SetRecording(true);
   }
   ~ShareTest() override {
     game.engine.SetDrawStep({});
-    game.engine.application().screen = nullptr;
+    game.engine.services().screen = nullptr;
     unsetenv("XDG_CACHE_HOME");
   }
   std::vector<nlohmann::ordered_json> Events(const char* kind) {
     std::vector<nlohmann::ordered_json> found;
-    for (auto& event : game.engine.events().TakeAll())
+    for (auto& event : game.engine.services().events.TakeAll())
       if (event["kind"] == kind) found.push_back(event);
     return found;
   }

@@ -1,3 +1,5 @@
+#include "platform/Engine.h"
+#include "platform/services/Services.h"
 #include "screens/GameSettingEvent.h"
 
 #include <gtest/gtest.h>

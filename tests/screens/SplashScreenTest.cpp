@@ -1,3 +1,7 @@
+#include "platform/Engine.h"
+#include "platform/data/Store.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Services.h"
 #include "screens/SplashScreen.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +23,7 @@ class StartProbe : public Component {
   int setting = -1;
   float volume = -1.0f;
   void Start() override {
-    setting = Engine::Store().GetInt("Setting");
+    setting = Store::GetInt("Setting");
     volume = Engine::Current().listenerVolume();
   }
 };

@@ -1,5 +1,6 @@
 // The sound manager on the real engine, frame by frame on the fixed 1/60 s clock, with real
 // clips of a few hundred samples made here.
+#include "platform/scene/SceneManager.h"
 #include "sound/SoundManager.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Services.h"
+#include "platform/time/Clock.h"
 #include "rewards/PlayerManager.h"
 #include "core/PlayerMover.h"
 #include "platform/scene/GameObject.h"
@@ -25,14 +28,14 @@ class GameSceneTest : public ::testing::Test {
  protected:
   GameSceneTest() {
     RegisterGameScenes(game.engine.scenes(), GameConfig{});
-    game.engine.events().SetRecording(true);
+    game.engine.services().events.SetRecording(true);
   }
 
   // Opens "Game" on these rows as the level of the stored index (0 unless the store says else).
   void OpenLevel(const std::vector<std::string>& rows, int storedLevel = 0) {
     game.store().SetInt("Level", storedLevel);
     game.resources().Override("Level" + std::to_string(storedLevel + 1), nlohmann::json{{"level", rows}}.dump());
-    game.engine.scenes().RequestLoad(scenes::kGame);
+    game.engine.scenes().RequestLoad(SceneNames::kGame);
     game.engine.RunFrame();
   }
 
@@ -60,7 +63,7 @@ class GameSceneTest : public ::testing::Test {
   }
   std::vector<std::string> EventNames(const std::string& kind) {
     std::vector<std::string> names;
-    for (const auto& event : game.engine.events().TakeAll())
+    for (const auto& event : game.engine.services().events.TakeAll())
       if (event["kind"] == kind) names.push_back(event.contains("name") ? event["name"].get<std::string>() : event.dump());
     return names;
   }

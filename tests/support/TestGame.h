@@ -7,12 +7,20 @@
 #include <system_error>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/data/DataPaths.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/DebugLog.h"
 #include "platform/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Services.h"
+#include "platform/services/WireServices.h"
+#include "platform/time/Clock.h"
 #include "platform/data/KeyValueStore.h"
 #include "platform/base/Math.h"
 #include "platform/data/Resources.h"
+#include "platform/data/Settings.h"
 
 namespace tf {
 
@@ -28,21 +36,26 @@ struct TempFolder {
   }
 };
 
-// The store is SQLite at <folder>/prefs.db, resources are read from <folder>/Game/Resources and
+// The store is SQLite at <folder>/prefs.db, resources are read from <folder>/Game/Resources,
+// the settings are the shipped assets/settings.json with `settingsOverrides` laid over them, and
 // every log line is kept in `log`. Reopening on the same folder is a second run of the game.
 class TestGame {
  public:
-  explicit TestGame(std::filesystem::path folder) : folder_(std::move(folder)) {
+  explicit TestGame(std::filesystem::path folder, const nlohmann::json& settingsOverrides = nlohmann::json::object())
+      : folder_(std::move(folder)) {
     std::filesystem::create_directories(resourcesRoot());
-    engine.SetStore(std::make_unique<KeyValueStore>(folder_ / "prefs.db"));
-    engine.SetResources(std::make_unique<Resources>(resourcesRoot()));
-    engine.SetLog(std::make_unique<DebugLog>(std::filesystem::path{}, /*echoToStderr=*/false));
-    engine.log()->SetObserver([this](const std::string& line) { log.push_back(line); });
+    auto settings = std::make_shared<Settings>(Settings::Load(std::filesystem::path(TILEFALL_SOURCE_DIR) / "assets" / "settings.json"));
+    settings->Merge(settingsOverrides);
+    WireServices(engine, {.storeFile = folder_ / "prefs.db",
+                          .resourcesRoot = resourcesRoot(),
+                          .echoLogToStderr = false,
+                          .settings = std::move(settings)});
+    engine.services().log->AddObserver([this](const std::string& line) { log.push_back(line); });
   }
 
   std::filesystem::path resourcesRoot() const { return folder_ / "Game" / "Resources"; }
-  KeyValueStore& store() { return Engine::Store(); }
-  Resources& resources() { return Engine::Assets(); }
+  KeyValueStore& store() { return *engine.services().store; }
+  Resources& resources() { return *engine.services().resources; }
 
   // Registers the scene, asks for it and runs the frame that builds and starts it.
   void Open(const std::string& name, SceneManager::Builder builder) {

@@ -8,6 +8,8 @@
 
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Services.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Button.h"
 
@@ -20,7 +22,7 @@ class ShareOverlayTest : public ::testing::Test {
     engine.scenes().Register("Menu", [] {});
     engine.scenes().RequestLoad("Menu");
     engine.RunFrame();
-    engine.events().SetRecording(true);
+    engine.services().events.SetRecording(true);
     InstallShareOverlay();
   }
   ~ShareOverlayTest() override { ShareSheet::SetPresenter({}); }
@@ -36,7 +38,7 @@ class ShareOverlayTest : public ::testing::Test {
   bool Press(const char* name) { return GameObject::Find(name)->GetComponent<Button>()->Click(); }
   std::vector<std::string> Kinds() {
     std::vector<std::string> kinds;
-    for (const auto& event : engine.events().TakeAll()) kinds.push_back(event["kind"].get<std::string>() + " " + event.dump());
+    for (const auto& event : engine.services().events.TakeAll()) kinds.push_back(event["kind"].get<std::string>() + " " + event.dump());
     return kinds;
   }
 

@@ -24,6 +24,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/audio/WavFile.h"
+#include "platform/services/Services.h"
 #include "tests/support/TilefallProcess.h"
 
 namespace tf {
@@ -114,8 +115,8 @@ TEST_F(AudioOutTest, UnwritableAudioOutSaysSoOnStderrAndTheRunStillCounts) {
 class SdlAudioOutputTest : public ::testing::Test {
  protected:
   SdlAudioOutputTest() {
-    engine.SetLog(std::make_unique<DebugLog>(std::filesystem::path(), false));
-    engine.log()->SetObserver([this](const std::string& line) { lines.push_back(line); });
+    engine.services().log = std::make_unique<DebugLog>(std::filesystem::path(), false);
+    engine.services().log.get()->SetObserver([this](const std::string& line) { lines.push_back(line); });
   }
   ~SdlAudioOutputTest() override {
     unsetenv("SDL_AUDIODRIVER");

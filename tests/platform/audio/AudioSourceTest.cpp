@@ -12,6 +12,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Services.h"
+#include "platform/time/Clock.h"
 
 namespace tf {
 namespace {
@@ -121,7 +123,7 @@ TEST_F(AudioSourceTest, PauseHoldsThePositionAndUnPauseGoesOn) {
 }
 
 TEST_F(AudioSourceTest, PlayRecordsASoundEventOnlyWhenSomethingPlays) {
-  engine.events().SetRecording(true);
+  engine.services().events.SetRecording(true);
   AudioSource& source = MakeSource(Silence("Click", 0.1), "Click");
   source.Play();
   source.Play();
@@ -135,7 +137,7 @@ TEST_F(AudioSourceTest, PlayRecordsASoundEventOnlyWhenSomethingPlays) {
   inactive.Play();
   EXPECT_FALSE(inactive.isPlaying());
 
-  const auto events = engine.events().TakeAll();
+  const auto events = engine.services().events.TakeAll();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].dump(), R"({"kind":"sound","clip":"Click","source":"Click"})");
   EXPECT_EQ(events[1], events[0]);

@@ -18,6 +18,8 @@
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/audio/NullAudioOutput.h"
+#include "platform/services/Services.h"
+#include "platform/time/Clock.h"
 
 namespace tf {
 namespace {
@@ -127,8 +129,8 @@ class FailingOutput final : public AudioOutput {
 TEST(AudioTest, FailedOutputSwitchesToTheNullSinkWithOneLogLine) {
   Engine engine;
   std::vector<std::string> lines;
-  engine.SetLog(std::make_unique<DebugLog>(std::filesystem::path(), false));
-  engine.log()->SetObserver([&](const std::string& line) { lines.push_back(line); });
+  engine.services().log = std::make_unique<DebugLog>(std::filesystem::path(), false);
+  engine.services().log.get()->SetObserver([&](const std::string& line) { lines.push_back(line); });
   bool stopped = false;
   engine.audio().SetOutput(std::make_unique<FailingOutput>(&stopped));
   MakeSource(Constant(0.5f, 48000)).Play();

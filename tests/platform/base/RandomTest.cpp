@@ -1,4 +1,4 @@
-#include "platform/base/Random.h"
+#include "platform/base/RandomSource.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(RandomTest, FixedSeedsGiveFixedSequences) {
       {42, {42, 67, 76, 14, 26, 35}, {1571218620, 1563451924, -329905050}, {0.445832729f, 0.155994475f, 0.0999748707f}},
   };
   for (const Case& c : cases) {
-    Random random(c.seed);
+    RandomSource random(c.seed);
     for (int expected : c.small) EXPECT_EQ(random.Range(0, 100), expected) << "seed " << c.seed;
     for (int expected : c.wide) EXPECT_EQ(random.Range(-1000000000, 2000000000), expected) << "seed " << c.seed;
     for (float expected : c.values) EXPECT_EQ(random.Value(), expected) << "seed " << c.seed;
@@ -31,10 +31,10 @@ TEST(RandomTest, FixedSeedsGiveFixedSequences) {
 }
 
 TEST(RandomTest, SeedRestartsTheSequence) {
-  Random reseeded;
-  Random fresh(7);
-  Random byDefault;
-  Random one(1);
+  RandomSource reseeded;
+  RandomSource fresh(7);
+  RandomSource byDefault;
+  RandomSource one(1);
   for (int i = 0; i < 5; ++i) reseeded.Range(0, 10);
   reseeded.Seed(7);
   for (int i = 0; i < 20; ++i) {
@@ -51,7 +51,7 @@ TEST(RandomTest, RangeStaysInBoundsAndReachesEveryValueOfSmallRanges) {
   const std::vector<Case> cases = {
       {0, 1}, {0, 2}, {-3, 4}, {5, 11}, {INT_MAX - 3, INT_MAX}, {INT_MIN, INT_MIN + 4},
   };
-  Random random(3);
+  RandomSource random(3);
   for (const Case& c : cases) {
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {
@@ -66,7 +66,7 @@ TEST(RandomTest, RangeStaysInBoundsAndReachesEveryValueOfSmallRanges) {
 }
 
 TEST(RandomTest, FullIntRangeStaysInBounds) {
-  Random random(9);
+  RandomSource random(9);
   bool negative = false;
   bool positive = false;
   for (int i = 0; i < 1000; ++i) {
@@ -84,7 +84,7 @@ TEST(RandomTest, DegenerateRangeGivesMin) {
     int max;
   };
   const std::vector<Case> cases = {{5, 5}, {5, 4}, {0, -10}, {INT_MAX, INT_MIN}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}};
-  Random random;
+  RandomSource random;
   for (const Case& c : cases) EXPECT_EQ(random.Range(c.min, c.max), c.min) << c.min << ", " << c.max;
 }
 
@@ -93,7 +93,7 @@ TEST(RandomTest, HugeSpansAreNotBiasedTowardsLowValues) {
   const int min = -1610612736;
   const int max = 1610612736;
   const std::int64_t third = std::int64_t{1} << 30;
-  Random random(5);
+  RandomSource random(5);
   int low = 0;
   const int draws = 30000;
   for (int i = 0; i < draws; ++i) {
@@ -103,7 +103,7 @@ TEST(RandomTest, HugeSpansAreNotBiasedTowardsLowValues) {
 }
 
 TEST(RandomTest, ValueIsInTheUnitIntervalAndSpreadOverIt) {
-  Random random(11);
+  RandomSource random(11);
   double sum = 0.0;
   const int draws = 20000;
   for (int i = 0; i < draws; ++i) {

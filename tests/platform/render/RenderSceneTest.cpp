@@ -14,6 +14,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Rasterizer.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/World.h"
 
 namespace tf {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/time/Time.h"
 
 namespace tf {

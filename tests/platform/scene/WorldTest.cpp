@@ -7,7 +7,9 @@
 
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
+#include "platform/scene/World.h"
 #include "platform/time/Time.h"
 
 namespace tf {

@@ -6,6 +6,8 @@
 
 #include "platform/services/DebugLog.h"
 #include "platform/Engine.h"
+#include "platform/services/Services.h"
+#include "platform/services/WireServices.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UiRasterizer.h"
 
@@ -126,10 +128,9 @@ TEST_F(FontTest, ALongSingleLineStaysInItsFieldShowingItsEndAndTheCaret) {
 
 TEST(FontLoadTest, AMissingFontFileIsNullWithOneLogLine) {
   Engine engine;
-  engine.events().SetRecording(true);
-  engine.SetLog(std::make_unique<DebugLog>(std::filesystem::path{}, false));
+  WireServices(engine, {.echoLogToStderr = false, .recordEvents = true});
   EXPECT_EQ(Font::Load("/nonexistent/NoSuchFont.ttf"), nullptr);
-  const auto events = engine.events().TakeAll();
+  const auto events = engine.services().events.TakeAll();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_NE(events[0]["text"].get<std::string>().find("/nonexistent/NoSuchFont.ttf"), std::string::npos);
 

@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"

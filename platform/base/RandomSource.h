@@ -7,11 +7,11 @@ namespace tf {
 // Seedable random source that yields the same sequence for a seed on every platform:
 // std::mt19937's output is fixed by the C++ standard, and the mapping to ranges is done here
 // instead of by the standard distributions, whose algorithms differ between libraries.
-class Random {
+class RandomSource {
  public:
-  explicit Random(std::uint32_t seed = 1) : engine_(seed) {}
+  explicit RandomSource(std::uint32_t seed = 1) : engine_(seed) {}
 
-  // Restarts the sequence: afterwards this yields what Random(seed) would.
+  // Restarts the sequence: afterwards this yields what RandomSource(seed) would.
   void Seed(std::uint32_t seed) { engine_.seed(seed); }
 
   // Uniform integer in [min, maxExclusive); min when maxExclusive <= min. Rejection sampling:

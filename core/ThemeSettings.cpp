@@ -1,0 +1,34 @@
+#include "core/ThemeSettings.h"
+
+#include <regex>
+#include <string>
+
+#include "platform/data/Settings.h"
+
+namespace tf {
+namespace {
+
+// "#RRGGBB", opaque.
+Color ReadColour(const Settings& settings, const std::string& path) {
+  static const std::regex kHex("#[0-9A-Fa-f]{6}");
+  const std::string hex = settings.Text(path, kHex, "a colour such as #A8E6F0");
+  const auto channel = [&](int at) { return static_cast<float>(std::stoi(hex.substr(1 + at * 2, 2), nullptr, 16)) / 255.0f; };
+  return Color{channel(0), channel(1), channel(2), 1.0f};
+}
+
+}  // namespace
+
+std::vector<LevelTheme> ThemeSettings::Read(const Settings& settings) {
+  std::vector<LevelTheme> themes;
+  const size_t count = settings.Array("themes").size();
+  for (size_t i = 0; i < count; ++i) {
+    const std::string at = "themes[" + std::to_string(i) + "]";
+    settings.Section(at);
+    themes.push_back({ReadColour(settings, at + ".fog"), ReadColour(settings, at + ".gradientOuter"),
+                      ReadColour(settings, at + ".player")});
+  }
+  if (themes.empty()) throw SettingsError("settings: \"themes\" must hold at least one theme");
+  return themes;
+}
+
+}  // namespace tf

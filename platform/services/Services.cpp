@@ -1,0 +1,18 @@
+#include "platform/services/Services.h"
+
+#include "platform/Engine.h"
+#include "platform/data/KeyValueStore.h"
+#include "platform/data/Resources.h"
+#include "platform/data/Settings.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/BackgroundWorker.h"
+#include "platform/services/DebugLog.h"
+
+namespace tf {
+
+Services::Services() = default;
+Services::~Services() = default;
+
+Services& Services::Current() { return Engine::Current().services(); }
+
+}  // namespace tf

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace tf {
+
+class Settings;
+
+// What WireServices builds. Paths left empty leave that service out (or without a file).
+struct ServicesOptions {
+  std::filesystem::path storeFile{};      // the SQLite store; empty: no store
+  std::filesystem::path resourcesRoot{};  // the packaged Game/Resources folder; empty: none
+  std::filesystem::path logFile{};        // empty: the log keeps no file
+  bool echoLogToStderr = true;
+  std::filesystem::path analyticsFile{};  // empty: events are only recorded, not kept
+  std::uint32_t seed = 1;
+  bool recordEvents = false;            // keep outside events for the headless runner
+  std::shared_ptr<const Settings> settings{};  // the validated build settings; null: none
+};
+
+}  // namespace tf
