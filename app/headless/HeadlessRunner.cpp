@@ -7,7 +7,7 @@
 
 #include "app/GameSession.h"
 #include "app/GameView.h"
-#include "app/headless/Operations.h"
+#include "app/headless/GameOperations.h"
 #include "app/headless/Scenario.h"
 #include "app/headless/Snapshot.h"
 #include "platform/audio/Audio.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-#include "app/headless/Operations.h"
+#include "platform/scene/Operations.h"
 
 namespace tf {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/headless/Operations.h"
+#include "platform/scene/Operations.h"
 
 namespace tf {
 
