@@ -52,10 +52,10 @@ void Menu::OnEnable() {
   Wire(m_SettingButton, this, &Menu::Button_Setting);
 
   // The listeners are attached already: a toggle that changes here clicks and stores the value
-  // the setting has anyway.
-  const float volume = GameSettingEvent::GetSound();
-  if (Toggle* sound = m_SoundButton.get()) sound->SetIsOn(volume <= 0.0f);
-  AudioListener::SetVolume(volume);
+  // the setting has anyway (a stored -0.5 comes back as 0.0), so the listener takes the volume
+  // as it stands after the toggle.
+  if (Toggle* sound = m_SoundButton.get()) sound->SetIsOn(GameSettingEvent::GetSound() <= 0.0f);
+  AudioListener::SetVolume(GameSettingEvent::GetSound());
   if (Toggle* vibration = m_VibrationButton.get()) vibration->SetIsOn(!GameSettingEvent::GetVibration());
 
   Show(m_SettingPannel, false);

@@ -14,7 +14,9 @@ void SplashScreen::Awake() { GameSettingEvent::SetStartingSetting(); }
 
 void SplashScreen::Start() { StartCoroutine(LoadMenu()); }
 
-void SplashScreen::Update() {
+void SplashScreen::Update() { ShowProgress(); }
+
+void SplashScreen::ShowProgress() {
   if (Text* label = m_LoadingText.get())
     label->text = "Loading... " + std::to_string(static_cast<long long>(progrss)) + "%";
 }
@@ -34,8 +36,11 @@ Routine SplashScreen::LoadMenu() {
   }
 }
 
+// The label follows at once: the value comes after this frame's Update, and the 100 would
+// otherwise never be drawn, since the menu replaces the splash at the next frame.
 void SplashScreen::OnProgress(float value) {
   progrss = value;
+  ShowProgress();
   if (value >= 100.0f) scene->SetAllowSceneActivation(true);
 }
 

@@ -25,6 +25,7 @@ class SplashScreen : public Component {
  private:
   Routine LoadMenu();
   void OnProgress(float value);
+  void ShowProgress();
 };
 
 }  // namespace tf

@@ -125,6 +125,16 @@ TEST_F(MenuTest, TheSwitchesShowTheOppositeOfTheSettingsAndClickWhenTheMenuSetsT
   EXPECT_TRUE(Shown("m_MainMenupannel"));
 }
 
+// The mute switch stores 0.0 for any volume at or below zero; the listener follows what is
+// stored after the switch, not the value read before it.
+TEST_F(MenuTest, ANegativeStoredVolumeMutesTheListenerAtTheStoredZero) {
+  game.store().SetString("Concent", "true");
+  game.store().SetFloat("Sound", -0.5f);
+  Open();
+  EXPECT_EQ(game.store().GetFloat("Sound"), 0.0f);
+  EXPECT_EQ(game.engine.listenerVolume(), 0.0f);
+}
+
 TEST_F(MenuTest, ChangingConsentHighlightsTheChoiceAndNeverStartsTheAds) {
   game.store().SetString("Concent", "true");
   Open();

@@ -90,15 +90,14 @@ TEST(SplashSequence, TheMenuComesInOnlyOnceTheCountReachesOneHundred) {
     double readyAt = -1.0;
     double allowedAt = -1.0;
     unsigned long long allowedFrame = 0;
-    float previous = 0.0f;
     const std::string context = "time " + std::to_string(seconds);
     while (SceneManager::GetActiveSceneName() == "Splash" && Time::frameCount() < 300) {
       const bool wasAllowed = splash->scene->allowSceneActivation();
       game.RunFrames(1);
       if (SceneManager::GetActiveSceneName() != "Splash") break;
       const float value = splash->progrss;
-      // Update (step 5) shows what the animation (step 7) left in the frame before.
-      EXPECT_EQ(label->text, "Loading... " + std::to_string(static_cast<int>(previous)) + "%") << context;
+      // The label follows each value at once, so the frame drawn before the menu shows 100 %.
+      EXPECT_EQ(label->text, "Loading... " + std::to_string(static_cast<int>(value)) + "%") << context;
       if (readyAt < 0.0 && splash->scene->progress() >= 0.9f) readyAt = Time::time();
       if (value < 100.0f) {
         EXPECT_FALSE(splash->scene->allowSceneActivation()) << context << ", value " << value;
@@ -112,7 +111,6 @@ TEST(SplashSequence, TheMenuComesInOnlyOnceTheCountReachesOneHundred) {
         EXPECT_GE(value, values.back()) << context;
       }
       values.push_back(value);
-      previous = value;
     }
     ASSERT_EQ(SceneManager::GetActiveSceneName(), "Menu") << context;
     EXPECT_EQ(Time::frameCount(), allowedFrame + 1) << context << ": the menu replaces the splash the frame after";
@@ -125,6 +123,19 @@ TEST(SplashSequence, TheMenuComesInOnlyOnceTheCountReachesOneHundred) {
     for (float value : values) EXPECT_TRUE(value == 0.0f || (value >= 50.0f && value <= 100.0f)) << value;
     EXPECT_GE(allowedAt - readyAt, seconds - 1e-5) << context << ": the count runs its full time";
   }
+}
+
+TEST_F(SplashScreenTest, TheLastFrameDrawnBeforeTheMenuShowsOneHundred) {
+  std::vector<std::string> drawn;  // the label as each frame's drawing step sees it
+  game_.engine.SetDrawStep([&] {
+    if (SceneManager::GetActiveSceneName() == "Splash") drawn.push_back(label_->text);
+  });
+  OpenSplash(0.25f);
+  while (SceneManager::GetActiveSceneName() == "Splash" && Time::frameCount() < 300) game_.RunFrames(1);
+  game_.engine.SetDrawStep({});
+  ASSERT_EQ(SceneManager::GetActiveSceneName(), "Menu");
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.back(), Label(100));
 }
 
 TEST_F(SplashScreenTest, WithoutAMenuToLoadTheSplashStaysAtZero) {
