@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/LevelCreator.h"
+#include "core/LevelRow.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 
@@ -15,8 +16,8 @@ void CameraFraming::Start() {
   if (creator == nullptr || camera == nullptr || creator->mapData.empty()) return;
 
   // The board is centred on the origin: columns along x, rows along z.
-  size_t widest = 0;
-  for (const std::string& row : creator->mapData) widest = std::max(widest, row.size());
+  int widest = 0;
+  for (const std::string& row : creator->mapData) widest = std::max(widest, LevelRow::Width(row));
   const float halfWidth = static_cast<float>(widest) * 0.5f + margin;
   const float halfDepth = static_cast<float>(creator->mapData.size()) * 0.5f + margin;
 

@@ -1,6 +1,7 @@
 #include "core/LevelCreator.h"
 
 #include "core/LevelFile.h"
+#include "core/LevelRow.h"
 #include "core/levelDetails.h"
 #include "platform/data/Resources.h"
 
@@ -15,15 +16,15 @@ void LevelCreator::Start() {
   if (mapData.empty()) return;
 
   const int rowCount = static_cast<int>(mapData.size());
-  const float cx = LevelFile::Centre(static_cast<int>(mapData.front().size()));
+  const float cx = LevelFile::Centre(LevelRow::Width(mapData.front()));
   const float cz = LevelFile::Centre(rowCount);
   for (int i = 0; i < rowCount; ++i) {
-    const std::string& row = mapData[static_cast<size_t>(i)];
+    const std::vector<char32_t> row = LevelRow::Cells(mapData[static_cast<size_t>(i)]);
     for (size_t j = 0; j < row.size(); ++j) {
       const Vector3 position{static_cast<float>(j) - cx, 0.0f, static_cast<float>(i) - cz};
-      if (row[j] == '1') {
+      if (row[j] == U'1') {
         Template::Instantiate(m_TileWithPlayer, position, IdentityRotation());
-      } else if (row[j] == '0') {
+      } else if (row[j] == U'0') {
         ++gg;
         Template::Instantiate(m_TileWithGem, position, IdentityRotation());
       }

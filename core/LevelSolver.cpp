@@ -4,6 +4,8 @@
 #include <bit>
 #include <unordered_set>
 
+#include "core/LevelRow.h"
+
 namespace tf {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr std::array<Move, 4> kMoves{Move::Left, Move::Right, Move::Up, Move::Do
 constexpr size_t kMaxRemembered = size_t{1} << 20;
 
 constexpr std::uint64_t Bit(int tile) { return std::uint64_t{1} << tile; }
-constexpr bool IsTile(char c) { return c == '0' || c == '1'; }
+constexpr bool IsTile(char32_t c) { return c == U'0' || c == U'1'; }
 
 struct Offset {
   int row;
@@ -36,13 +38,14 @@ TileIndex NumberTiles(const std::vector<std::string>& rows, LevelProblem& board)
   TileIndex index(rows.size());
   int starts = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
-    index[i].assign(rows[i].size(), LevelProblem::kNone);
-    for (size_t j = 0; j < rows[i].size(); ++j) {
-      if (!IsTile(rows[i][j])) continue;
+    const std::vector<char32_t> cells = LevelRow::Cells(rows[i]);
+    index[i].assign(cells.size(), LevelProblem::kNone);
+    for (size_t j = 0; j < cells.size(); ++j) {
+      if (!IsTile(cells[j])) continue;
       const int tile = static_cast<int>(board.tiles.size());
       index[i][j] = tile;
       board.tiles.push_back({static_cast<int>(i), static_cast<int>(j)});
-      if (rows[i][j] == '1') {
+      if (cells[j] == U'1') {
         board.start = tile;
         ++starts;
       }

@@ -21,7 +21,8 @@ enum class Move { Left, Right, Up, Down };
 std::string_view MoveName(Move move);
 
 // The board of one level in the cell view: a cell (i, j) holds a tile when row i has a character
-// at j and it is '0' or '1'; every other character, a missing one included, is empty.
+// (a UTF-8 code point, see LevelRow) at j and it is '0' or '1'; every other character, a missing
+// one included, is empty.
 // Tiles are numbered in row-major order so that a set of tiles fits one 64-bit mask.
 struct LevelProblem {
   static constexpr int kMaxTiles = 64;

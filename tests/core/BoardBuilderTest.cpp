@@ -78,6 +78,9 @@ TEST_F(BoardBuilderTest, PlacesOneTilePerCellCentredOnTheOrigin) {
       // An empty row 0 has width 0, whose centre is -0.5.
       {R"({"level":["","10"]})", {"(0.5, 0, 0.5)"}, {"(1.5, 0, 0.5)"}},
       {R"({"level":["2 x-", "P"]})", {}, {}},
+      // A cell is a character, not a byte: "·" is two bytes and one empty cell.
+      {"{\"level\":[\"1\u00b70\"]}", {"(-1, 0, 0)"}, {"(1, 0, 0)"}},
+      {"{\"level\":[\"\u00e9\u00e90\", \"1\u20ac0\"]}", {"(-1, 0, 0.5)"}, {"(1, 0, -0.5)", "(1, 0, 0.5)"}},
   };
   for (const Case& c : cases) {
     OpenGame(c.json);

@@ -90,6 +90,13 @@ TEST(LevelSolverTest, SolvesBoardsWithHolesArmsAndRowsOfDifferentLength) {
   }
 }
 
+TEST(LevelSolverTest, ColumnsAreCharactersNotBytes) {
+  // "é" is two bytes and one empty cell, so the start stands above the second gem.
+  const std::optional<std::vector<Move>> moves = SolveLevel({"\u00e91", "00"});
+  ASSERT_TRUE(moves.has_value());
+  EXPECT_EQ(*moves, (std::vector<Move>{Move::Up, Move::Left}));
+}
+
 TEST(LevelSolverTest, RefusesBoardsWithNoWay) {
   const std::vector<Rows> boards = {
       {"0.1"},                       // the gem stands apart
