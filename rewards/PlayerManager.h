@@ -1,19 +1,18 @@
 #pragma once
 #include "core/GameManager.h"
 #include "core/PlayerMover.h"
-#include "platform/scene/Component.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Scrollbar.h"
 
 namespace tf {
 
-// The component on the player's cube (the object named "Player"). One class, one source file
-// per area:
-//   core/PlayerManager.cpp         input, gem pickup, level completion
-//   rewards/PlayerManager*.cpp     the coin reward programme (gem bar payout, promo codes,
-//                                  withdrawal, social task), added with that programme
+// The component on the player's cube (the object named "Player"). Its gameplay side (input,
+// gem pickup, level completion) delegates to the puzzle's pieces in core/ (PlayerInput,
+// GemPickup, LevelCompletion); the rest is the coin reward programme, one source file per
+// area, added with that programme.
 class PlayerManager : public Component {
  public:
   // --- Gameplay ---
@@ -27,8 +26,6 @@ class PlayerManager : public Component {
   // Gem bar fill added per gem, and the spin of a won level in degrees per second.
   static constexpr float kBarPerGem = 0.02f;
   static constexpr float kSpinDegreesPerSecond = 400.0f;
-  static constexpr float kCompletionPause = 0.5f;
-  static constexpr float kCelebrationSeconds = 2.0f;
 
   void OnEnable() override;
   void Update() override;
