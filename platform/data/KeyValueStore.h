@@ -13,6 +13,8 @@ struct sqlite3_stmt;
 
 namespace tf {
 
+class SqliteFile;
+
 // The game's saved settings and progress: named ints, floats and texts in one SQLite file.
 //
 // A key holds exactly one kind; a Set of another kind replaces it. Reading a key that was never
@@ -26,6 +28,9 @@ namespace tf {
 // All values are also held in memory (loaded at open), so reads never touch the disk. If the
 // file cannot be used (folder cannot be made, disk full, locked past the busy timeout), one line
 // goes to `log` and the store carries on in memory for the rest of the run.
+//
+// The store is one table of a SqliteFile, which other tables may share (they then commit to the
+// same database); SqliteFile holds the opening, moving aside and falling back described here.
 //
 // Not thread-safe: use one store from one thread. One store per file per process.
 class KeyValueStore {
@@ -47,7 +52,9 @@ class KeyValueStore {
   // and a fresh store is started. A valid database without our table just gets the table.
   // `log` may be empty; it is called only from this object's methods.
   explicit KeyValueStore(std::filesystem::path file, LogLine log = {});
-  ~KeyValueStore();  // closes the database
+  // The store as a table of a shared file, which the caller opens once every table attached.
+  explicit KeyValueStore(std::shared_ptr<SqliteFile> file);
+  ~KeyValueStore();  // closes the database unless another table shares it
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
@@ -61,7 +68,7 @@ class KeyValueStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   std::vector<Entry> All() const;  // every key, sorted by key (byte order)
-  const std::filesystem::path& path() const { return file_; }
+  const std::filesystem::path& path() const;
 
   static constexpr const char* kJournalMode = "WAL";
   static constexpr const char* kSynchronous = "NORMAL";
@@ -69,32 +76,25 @@ class KeyValueStore {
  private:
   // Alternative index == Kind.
   using Value = std::variant<int, float, std::string>;
-  struct CloseDatabase {
-    void operator()(sqlite3* db) const;
-  };
   struct FinalizeStatement {
     void operator()(sqlite3_stmt* statement) const;
   };
   using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-  int Open();
-  int Prepare(const char* sql, Statement& statement);
-  int LoadAll();
+  void Attach();
+  int OpenTable(sqlite3* db);
+  int Prepare(sqlite3* db, const char* sql, Statement& statement);
+  int LoadAll(sqlite3* db);
   void LoadRow(sqlite3_stmt* row);
-  void Close();
-  bool MoveAside();
-  void FallBackToMemory(const char* what, int rc);
+  void CloseTable();
   void Run(sqlite3_stmt* statement, const char* what);
   void Write(std::string_view key, Value value);
   template <class T>
   const T* Find(std::string_view key) const;
-  void Log(const std::string& line) const;
 
-  std::filesystem::path file_;
-  LogLine log_;
   std::map<std::string, Value, std::less<>> values_;
-  // Declared before the statements so they are finalized first.
-  std::unique_ptr<sqlite3, CloseDatabase> db_;
+  std::shared_ptr<SqliteFile> file_;
+  int table_ = 0;  // this store's handle in file_
   Statement upsert_;
   Statement delete_;
 };

@@ -1,0 +1,142 @@
+#include "platform/data/SqliteFile.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#include "platform/data/KeyValueStore.h"
+
+namespace tf {
+namespace {
+constexpr int kBusyTimeoutMs = 300;
+constexpr const char* kMemoryMode = "; keeping values in memory for this run";
+
+// SQLite rewrites the -wal and -shm files while it discovers that the main file is foreign, so a
+// file that does not even start like a database is moved aside before SQLite ever opens it.
+bool HasForeignHeader(const std::filesystem::path& file) {
+  static constexpr char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+  std::FILE* in = std::fopen(file.string().c_str(), "rb");
+  if (in == nullptr) return false;
+  char header[sizeof kHeader] = {};
+  const size_t got = std::fread(header, 1, sizeof header, in);
+  std::fclose(in);
+  if (got == 0) return false;  // an empty file is a fresh database to SQLite
+  return got < sizeof header || std::memcmp(header, kHeader, sizeof header) != 0;
+}
+
+bool IsUnreadable(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string UtcStamp() {
+  using namespace std::chrono;
+  const auto now = floor<seconds>(system_clock::now());
+  const auto today = floor<days>(now);
+  const year_month_day date{today};
+  const hh_mm_ss time{now - today};
+  char text[80];
+  std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02d", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  return text;
+}
+
+// Never reuses a name: an earlier moved-aside file from the same second must survive.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+  const std::string base = file.string() + ".corrupt-" + UtcStamp();
+  std::filesystem::path candidate = base;
+  std::error_code ec;
+  for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)); ++n) {
+    candidate = base + "-" + std::to_string(n);
+  }
+  return candidate;
+}
+}  // namespace
+
+SqliteFile::SqliteFile(std::filesystem::path file, std::string who, LogLine log)
+    : file_(std::move(file)), who_(std::move(who)), log_(std::move(log)) {}
+
+SqliteFile::~SqliteFile() { Close(); }
+
+int SqliteFile::Attach(Table table) {
+  tables_.emplace_back(nextHandle_, std::move(table));
+  return nextHandle_++;
+}
+
+void SqliteFile::Detach(int handle) {
+  std::erase_if(tables_, [handle](const auto& entry) { return entry.first == handle; });
+}
+
+void SqliteFile::Open() {
+  std::error_code ec;
+  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+  if (ec) {
+    Log(who_ + ": cannot create the folder of " + file_.string() + " (" + ec.message() + ")" + kMemoryMode);
+    return;
+  }
+  int rc = HasForeignHeader(file_) ? SQLITE_NOTADB : OpenOnce();
+  if (IsUnreadable(rc)) {
+    Close();
+    if (!MoveAside()) return;
+    rc = OpenOnce();
+  }
+  if (rc != SQLITE_OK) FallBackToMemory("open", rc);
+}
+
+int SqliteFile::OpenOnce() {
+  int rc = sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  // The first statement reads the file header: this is where a foreign file shows up.
+  const std::string pragmas = std::string("PRAGMA journal_mode=") + KeyValueStore::kJournalMode +
+                              "; PRAGMA synchronous=" + KeyValueStore::kSynchronous + ";";
+  if ((rc = sqlite3_exec(db_, pragmas.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return rc;
+  for (auto& [handle, table] : tables_)
+    if ((rc = table.open(db_)) != SQLITE_OK) return rc;
+  return SQLITE_OK;
+}
+
+void SqliteFile::Close() {
+  for (auto& [handle, table] : tables_)
+    if (table.close) table.close();
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+// The -wal file goes along: left behind, SQLite could replay it into the fresh file.
+bool SqliteFile::MoveAside() {
+  const std::filesystem::path aside = AsideName(file_);
+  std::error_code ec;
+  std::filesystem::rename(file_, aside, ec);
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (ec) break;
+    std::filesystem::rename(file_.string() + suffix, aside.string() + suffix, ec);
+    if (ec == std::errc::no_such_file_or_directory) ec.clear();
+  }
+  if (ec) {
+    Log(who_ + ": " + file_.string() + " is not a readable database and could not be moved aside (" + ec.message() +
+        ")" + kMemoryMode);
+    return false;
+  }
+  Log(who_ + ": " + file_.string() + " is not a readable database; moved it to " + aside.string() +
+      " and started a fresh store");
+  return true;
+}
+
+void SqliteFile::FallBackToMemory(const char* what, int rc) {
+  const std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+  Log(who_ + ": cannot " + what + " " + file_.string() + " (" + reason + ")" + kMemoryMode);
+  Close();
+}
+
+void SqliteFile::Log(const std::string& line) const {
+  if (log_) log_(line);
+}
+
+}  // namespace tf

@@ -1,0 +1,63 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace tf {
+
+// One SQLite database file that several tables share (the key-value store, and any later
+// table that must commit together with it), and what happens around it: opening it with the
+// store's journal and sync modes (KeyValueStore.h), moving aside a file SQLite cannot read,
+// and carrying on in memory when the file cannot be used.
+//
+// Tables attach before Open; Open runs each table's `open` (create its schema, read what it
+// keeps) in the order they attached. When the file turns out not to be a readable database
+// (not a database, or corrupt), it is renamed to `<file>.corrupt-<UTC stamp>` with its -wal and
+// -shm files, never deleted, one line goes to the log, and every table opens again on a fresh
+// file. Any other failure, at Open or later (FallBackToMemory), costs one log line: every table
+// lets go of the file (`close`) and the file stays closed for the rest of the run, while the
+// tables keep what they hold in memory. Main thread only.
+class SqliteFile {
+ public:
+  using LogLine = std::function<void(const std::string&)>;
+  struct Table {
+    std::function<int(sqlite3* db)> open;  // returns an SQLite result code
+    std::function<void()> close;           // finalize statements: the file is about to close
+  };
+
+  // `who` starts every log line ("KeyValueStore"); `log` may be empty.
+  SqliteFile(std::filesystem::path file, std::string who, LogLine log = {});
+  ~SqliteFile();
+  SqliteFile(const SqliteFile&) = delete;
+  SqliteFile& operator=(const SqliteFile&) = delete;
+
+  // Returns a handle for Detach; a table must detach before it is destroyed.
+  int Attach(Table table);
+  void Detach(int handle);
+  void Open();
+
+  // Null while the file is closed (before Open, or in memory).
+  sqlite3* db() const { return db_; }
+  const std::filesystem::path& path() const { return file_; }
+  // A statement of a table failed: one log line naming `what` ("write to"), then memory.
+  void FallBackToMemory(const char* what, int rc);
+
+ private:
+  int OpenOnce();
+  bool MoveAside();
+  void Close();
+  void Log(const std::string& line) const;
+
+  std::filesystem::path file_;
+  std::string who_;
+  LogLine log_;
+  std::vector<std::pair<int, Table>> tables_;
+  int nextHandle_ = 1;
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace tf
