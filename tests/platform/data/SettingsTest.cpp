@@ -140,6 +140,30 @@ TEST(Settings, BadSettingsGiveOneLineNamingTheDottedPath) {
   }
 }
 
+TEST(Settings, ArrayEntriesAreReachedAndNamedByIndex) {
+  const Settings s = Settings::FromJson(Json::parse(R"({
+    "promoCodes": ["a", "b", 7], "themes": [{"fog": "#FFFFFF"}, {"fog": 3}], "word": "x"
+  })"));
+  EXPECT_EQ(s.Text("promoCodes[1]"), "b");
+  EXPECT_EQ(s.Text("themes[0].fog"), "#FFFFFF");
+  EXPECT_TRUE(s.Has("themes[1].fog"));
+  EXPECT_FALSE(s.Has("themes[2]"));
+  EXPECT_FALSE(s.Has("themes[x]"));
+  struct Case {
+    std::function<void()> call;
+    std::string message;
+  };
+  const Case cases[] = {
+      {[&] { s.Text("promoCodes[2]"); }, R"(settings: "promoCodes[2]" must be a non-empty string, got 7)"},
+      {[&] { s.Text("promoCodes[17]"); }, R"(settings: "promoCodes[17]" is missing)"},
+      {[&] { s.Text("themes[1].fog"); }, R"(settings: "themes[1].fog" must be a non-empty string, got 3)"},
+      {[&] { s.Text("word[0]"); }, R"(settings: "word" must be an array, got "x")"},
+      {[&] { s.Text("themes[1].fog.x"); }, R"(settings: "themes[1].fog" must be an object, got 3)"},
+      {[&] { s.Text("themes[-1]"); }, R"(settings: "themes[-1]" is missing)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.call), c.message);
+}
+
 TEST(Settings, UrlNeedsHttpOrHttpsSomethingAfterAndNoSpace) {
   const std::pair<const char*, bool> cases[] = {
       {"https://example.org", true},  {"http://a", true},           {"https://a/é?q=1", true},

@@ -1,0 +1,61 @@
+// The shipped settings with one bad value laid over them: each folder's section names the
+// setting by its whole path, array entries by index.
+#include "scenes/GameConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/data/Settings.h"
+
+namespace tf {
+namespace {
+
+using nlohmann::json;
+
+Settings Shipped() { return Settings::Load(std::filesystem::path(TILEFALL_SOURCE_DIR) / "assets" / "settings.json"); }
+
+TEST(GameConfigTest, TheShippedSettingsAreGood) {
+  const GameConfig config = GameConfig::FromSettings(Shipped());
+  EXPECT_EQ(config.app.packageId, "com.tilefall.game");
+  EXPECT_FALSE(config.themes.empty());
+  EXPECT_FALSE(config.sound.loopSounds.empty());
+  EXPECT_FALSE(config.screens.links.youtube.empty());
+}
+
+TEST(GameConfigTest, ABadSettingIsNamedByItsPathWithArrayIndexes) {
+  const json theme = {{"fog", "#FFFFFF"}, {"gradientOuter", "#000000"}, {"player", "#FF0000"}};
+  json badTheme = theme;
+  badTheme["gradientOuter"] = "blue";
+  struct Case {
+    json overrides;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{{"themes", json::array({theme, badTheme})}},
+       R"(settings: "themes[1].gradientOuter" must be a colour such as #A8E6F0, got "blue")"},
+      {{{"themes", json::array({theme, 5})}}, R"(settings: "themes[1]" must be an object, got 5)"},
+      {{{"sound", {{"m_LoopSound", json::array({{{"clipName", "BGMUSIC1"}, {"file", "../up.wav"}, {"volume", 0.5}}})}}}},
+       R"(settings: "sound.m_LoopSound[0].file" must be a file name ending in .wav, without folders, got "../up.wav")"},
+      {{{"links", {{"youtube", "not a link"}}}},
+       R"(settings: "links.youtube" must be a URL starting with https:// or http://, without spaces, got "not a link")"},
+      {{{"app", {{"packageId", "tilefall"}}}},
+       R"(settings: "app.packageId" must be a dotted package name such as com.example.game, got "tilefall")"},
+  };
+  for (const Case& c : cases) {
+    Settings settings = Shipped();
+    settings.Merge(c.overrides);
+    try {
+      GameConfig::FromSettings(settings);
+      ADD_FAILURE() << "accepted " << c.overrides.dump();
+    } catch (const SettingsError& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tf
