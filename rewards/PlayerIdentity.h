@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tf {
+
+// The programme's player identifier: 41 characters, each drawn independently and uniformly by
+// position from a fixed alphabet of 143 characters (digits, Latin and Cyrillic letters, in
+// seven runs; a digit stands three times in it, the small Cyrillic "и" twice).
+struct PlayerIdentity {
+  static constexpr int kLength = 41;
+  static constexpr int kAlphabetSize = 143;
+
+  // The alphabet, one UTF-8 character per entry, in its fixed order.
+  static const std::vector<std::string>& Alphabet();
+  // Appends one drawn character to `id` for every draw of `random` (uniform in [0, 143)).
+  static void AppendCharacter(std::string& id, const std::function<int(int low, int high)>& random);
+};
+
+}  // namespace tf
