@@ -9,16 +9,13 @@
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/OverlayRoot.h"
 #include "platform/ui/UiKit.h"
 #include "scenes/ui/Layout.h"
 #include "scenes/ui/Palette.h"
 
 namespace tf {
 namespace {
-
-constexpr int kAboveEverything = 100;
 
 using Answer = std::function<void(const char* result, const char* target)>;
 
@@ -47,11 +44,10 @@ Answer AnswerOnce(GameObject& sheet, ShareSheet::ResultCallback finish) {
   };
 }
 
+// The sheet hangs under the overlay root, so a scene change behind it leaves it open.
 void Present(const ShareSheet& request, ShareSheet::ResultCallback finish) {
   const UiKit kit(Palette::Style());
-  GameObject& sheet = GameObject::Create("ShareSheet");
-  sheet.AddComponent<Canvas>().sortingOrder = kAboveEverything;
-  sheet.AddComponent<Image>().color = Palette::kVeil;
+  GameObject& sheet = kit.MakePanel(OverlayRoot::Get(), "ShareSheet", {.color = Palette::kVeil});
   kit.MakeLabel(sheet, "Title", {.text = request.subject() + "\n" + request.text(),
                                  .place = Anchor::At({0.5f, 0.3f}, {Layout::kTextWidth, 300}), .fontSize = 44});
   const Answer answer = AnswerOnce(sheet, std::move(finish));
