@@ -14,8 +14,8 @@ class World;
 // (UiViewport::ToReference turns a screen pixel into one). Calls act at once: a click runs its
 // listeners before the call returns, so a front-end makes them between frames, as it polls.
 //
-// The controls are the Controls (buttons, toggles, fields) of the active canvases (UiLayout);
-// only those usable right now (active, enabled, interactable) take part, so a
+// The controls are the Controls (buttons, toggles, input fields) of the active canvases
+// (UiLayout); only those usable right now (active, enabled, interactable) take part, so a
 // pointer passes through an inactive or non-interactable control to whatever lies beneath.
 // The input holds its controls through Refs: a control destroyed mid-press is just dropped.
 class UiInput {

@@ -23,16 +23,15 @@ void Paint(GameObject& object, Color color, float radius) {
   image.cornerRadius = radius;
 }
 
-float Height(const RectTransform::Placement& place) { return place.sizeDelta.y; }
-
-}  // namespace
-
-GameObject& UiKit::MakeFace(GameObject& parent, std::string name, const RectTransform::Placement& place, Color face,
-                            float radius) const {
+GameObject& Faced(GameObject& parent, std::string name, const RectTransform::Placement& place, Color face, float radius) {
   GameObject& object = Placed(parent, std::move(name), place);
   Paint(object, face, radius);
   return object;
 }
+
+float Height(const RectTransform::Placement& place) { return place.sizeDelta.y; }
+
+}  // namespace
 
 Text& UiKit::MakeCaption(GameObject& owner, std::string text, const RectTransform::Placement& place, int fontSize) const {
   Text& caption = Placed(owner, "Label", place).AddComponent<Text>();
@@ -62,7 +61,7 @@ Text& UiKit::MakeLabel(GameObject& parent, std::string name, const LabelOptions&
 
 Button& UiKit::MakeButton(GameObject& parent, std::string name, const ButtonOptions& options) const {
   const float radius = Height(options.place) * style_.rounding;
-  GameObject& object = MakeFace(parent, std::move(name), options.place, options.face.value_or(style_.face), radius);
+  GameObject& object = Faced(parent, std::move(name), options.place, options.face.value_or(style_.face), radius);
   Button& button = object.AddComponent<Button>();
   const int fontSize = options.fontSize > 0 ? options.fontSize : style_.captionSize;
   MakeCaption(object, options.caption, Anchor::Fill(), fontSize).bold = style_.boldCaptions;
@@ -71,7 +70,7 @@ Button& UiKit::MakeButton(GameObject& parent, std::string name, const ButtonOpti
 
 Toggle& UiKit::MakeToggle(GameObject& parent, std::string name, const ToggleOptions& options) const {
   const float height = Height(options.place);
-  GameObject& object = MakeFace(parent, std::move(name), options.place, style_.face, height * style_.rounding);
+  GameObject& object = Faced(parent, std::move(name), options.place, style_.face, height * style_.rounding);
   Toggle& toggle = object.AddComponent<Toggle>();
   toggle.checkColor = style_.check;
   // The box is drawn inside the square at the toggle's left end, so the caption starts past it.
@@ -82,7 +81,7 @@ Toggle& UiKit::MakeToggle(GameObject& parent, std::string name, const ToggleOpti
 
 InputField& UiKit::MakeInputField(GameObject& parent, std::string name, const InputFieldOptions& options) const {
   const float radius = Height(options.place) * style_.rounding;
-  GameObject& object = MakeFace(parent, std::move(name), options.place, style_.field, radius);
+  GameObject& object = Faced(parent, std::move(name), options.place, style_.field, radius);
   InputField& field = object.AddComponent<InputField>();
   field.characterLimit = options.characterLimit;
   field.textColor = style_.fieldText;
@@ -100,7 +99,7 @@ InputField& UiKit::MakeInputField(GameObject& parent, std::string name, const In
 }
 
 GameObject& UiKit::MakeCard(GameObject& parent, std::string name, const CardOptions& options) const {
-  GameObject& card = MakeFace(parent, std::move(name), options.place, options.face.value_or(style_.card), style_.cardRadius);
+  GameObject& card = Faced(parent, std::move(name), options.place, options.face.value_or(style_.card), style_.cardRadius);
   if (options.title.empty()) return card;
   const float pad = style_.cardPadding;
   // Across the card's top, whatever its width.
@@ -112,7 +111,7 @@ GameObject& UiKit::MakeCard(GameObject& parent, std::string name, const CardOpti
 }
 
 Scrollbar& UiKit::MakeBar(GameObject& parent, std::string name, const BarOptions& options) const {
-  GameObject& object = MakeFace(parent, std::move(name), options.place, style_.barTrack, Height(options.place) * 0.5f);
+  GameObject& object = Faced(parent, std::move(name), options.place, style_.barTrack, Height(options.place) * 0.5f);
   Scrollbar& bar = object.AddComponent<Scrollbar>();
   bar.fillColor = style_.barFill;
   return bar;

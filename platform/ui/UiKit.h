@@ -77,8 +77,6 @@ class UiKit {
   Scrollbar& MakeBar(GameObject& parent, std::string name, const BarOptions& options) const;
 
  private:
-  GameObject& MakeFace(GameObject& parent, std::string name, const RectTransform::Placement& place, Color face,
-                       float radius) const;
   Text& MakeCaption(GameObject& owner, std::string text, const RectTransform::Placement& place, int fontSize) const;
 
   UiStyle style_;
