@@ -1,129 +1,101 @@
 #include "scenes/MenuPanels.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiKit.h"
+#include "scenes/ui/Layout.h"
+#include "scenes/ui/Palette.h"
 #include "screens/Menu.h"
 
 namespace tf {
 namespace {
 
-constexpr Color kInk{0.12f, 0.13f, 0.2f, 1.0f};
-constexpr Color kPaper{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kAccent{0.98f, 0.62f, 0.18f, 1.0f};
-constexpr Color kQuiet{0.9f, 0.92f, 0.97f, 1.0f};
-constexpr Color kVeil{0.08f, 0.1f, 0.18f, 0.82f};
+// Every control is centred on a point of the screen given as fractions of its size.
+Anchor::Placement At(float x, float y, Vector2 size, Vector2 offset = {0.0f, 0.0f}) { return Anchor::At({x, y}, size, offset); }
 
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset = {0.0f, 0.0f}) {
-  RectTransform& rect = object.AddComponent<RectTransform>();
-  rect.Set({.anchorMin = anchor, .anchorMax = anchor, .pivot = {0.5f, 0.5f}, .anchoredPosition = offset, .sizeDelta = size});
-  return rect;
+void BuildMain(const UiKit& kit, GameObject& canvas, Menu& menu) {
+  GameObject& main = kit.MakePanel(canvas, "m_MainMenupannel", {});
+  menu.m_MainMenupannel = &main;
+  kit.MakeLabel(main, "Title", {.text = "Tilefall", .place = At(0.5f, 0.13f, {960, 200}), .fontSize = 150, .bold = true});
+  menu.m_LevelNumber = &kit.MakeLabel(main, "m_LevelNumber", {.place = At(0.5f, 0.27f, {800, 110}), .fontSize = 70});
+  menu.m_PlayButton = &kit.MakeButton(
+      main, "m_PlayButton", {.caption = "Play", .place = At(0.5f, 0.56f, {600, 200}), .face = Palette::kAccent, .fontSize = 90});
+  const Vector2 third{300, 120};
+  menu.m_SettingButton = &kit.MakeButton(main, "m_SettingButton", {.caption = "Settings", .place = At(0.5f, 0.72f, third, {-330, 0})});
+  menu.m_RateButton = &kit.MakeButton(main, "m_RateButton", {.caption = "Rate", .place = At(0.5f, 0.72f, third)});
+  menu.m_ShareButton = &kit.MakeButton(main, "m_ShareButton", {.caption = "Share", .place = At(0.5f, 0.72f, third, {330, 0})});
+  const Vector2 social{235, 100};
+  auto Social = [&](const char* name, const char* caption, float x) {
+    return &kit.MakeButton(main, name, {.caption = caption, .place = At(0.5f, 0.85f, social, {x, 0}), .fontSize = 34});
+  };
+  menu.m_YoutubeButton = Social("m_YoutubeButton", "YouTube", -375);
+  menu.m_InstagramButton = Social("m_InstagramButton", "Instagram", -125);
+  menu.m_TwitterButton = Social("m_TwitterButton", "Twitter", 125);
+  menu.m_FacebookButton = Social("m_FacebookButton", "Facebook", 375);
 }
 
-GameObject& Panel(const char* name, GameObject& parent, Color veil) {
-  GameObject& panel = GameObject::Create(name, &parent);
-  panel.AddComponent<RectTransform>().Fill();
-  if (veil.a > 0.0f) panel.AddComponent<Image>().color = veil;
-  return panel;
+void BuildSettings(const UiKit& kit, GameObject& canvas, Menu& menu) {
+  GameObject& settings = kit.MakePanel(canvas, "m_SettingPannel", {.color = Palette::kVeil});
+  menu.m_SettingPannel = &settings;
+  kit.MakeLabel(settings, "Title", {.text = "Settings", .place = At(0.5f, 0.18f, {Layout::kTextWidth, Layout::kHeadingHeight}),
+                                    .fontSize = 100, .bold = true});
+  const Vector2 toggle{Layout::kRowWidth, 130};
+  menu.m_SoundButton = &kit.MakeToggle(settings, "m_SoundButton", {.caption = "Mute sound", .place = At(0.5f, 0.34f, toggle)});
+  menu.m_VibrationButton =
+      &kit.MakeToggle(settings, "m_VibrationButton", {.caption = "Vibration off", .place = At(0.5f, 0.43f, toggle)});
+  const Vector2 row{Layout::kRowWidth, 120};
+  menu.m_PolicyButton = &kit.MakeButton(settings, "m_PolicyButton", {.caption = "Privacy policy", .place = At(0.5f, 0.56f, row)});
+  menu.m_GDPRButton = &kit.MakeButton(settings, "m_GDPRButton", {.caption = "Ad consent", .place = At(0.5f, 0.64f, row)});
+  menu.m_HomeButton = &kit.MakeButton(
+      settings, "m_HomeButton",
+      {.caption = "Back", .place = At(0.5f, 0.8f, Layout::kCloseButton), .face = Palette::kAccent, .fontSize = 60});
 }
 
-Text& Label(const char* name, GameObject& parent, const char* text, Vector2 anchor, Vector2 size, int fontSize,
-            Color color = kPaper) {
-  GameObject& object = GameObject::Create(name, &parent);
-  Place(object, anchor, size);
-  Text& label = object.AddComponent<Text>();
-  label.text = text;
-  label.fontSize = fontSize;
-  label.color = color;
-  return label;
+// Yes and No start plain; the menu tints the one not chosen.
+void BuildChangeConsent(const UiKit& kit, GameObject& canvas, Menu& menu) {
+  GameObject& change = kit.MakePanel(canvas, "m_ChangeConcent", {.color = Palette::kVeil});
+  menu.m_ChangeConcent = &change;
+  kit.MakeLabel(change, "Question", {.text = "May we show you ads picked for you?",
+                                     .place = At(0.5f, 0.3f, {Layout::kTextWidth, 300}), .fontSize = 64});
+  const Vector2 answer{360, 140};
+  menu.m_Accept = &kit.MakeButton(
+      change, "m_Accept", {.caption = "Yes", .place = At(0.5f, 0.5f, answer, {-200, 0}), .face = Palette::kPaper, .fontSize = 60});
+  menu.m_Reject = &kit.MakeButton(
+      change, "m_Reject", {.caption = "No", .place = At(0.5f, 0.5f, answer, {200, 0}), .face = Palette::kPaper, .fontSize = 60});
+  menu.m_GdprClose = &kit.MakeButton(
+      change, "m_GdprClose",
+      {.caption = "Back", .place = At(0.5f, 0.75f, Layout::kCloseButton), .face = Palette::kAccent, .fontSize = 60});
 }
 
-// A rounded button with its caption as the child "Label".
-Button& MakeButton(const char* name, GameObject& parent, const char* caption, Vector2 anchor, Vector2 size,
-                   Vector2 offset = {0.0f, 0.0f}, Color face = kQuiet, int fontSize = 44) {
-  GameObject& object = GameObject::Create(name, &parent);
-  Place(object, anchor, size, offset);
-  Image& image = object.AddComponent<Image>();
-  image.color = face;
-  image.cornerRadius = size.y * 0.3f;
-  Button& button = object.AddComponent<Button>();
-  GameObject& label = GameObject::Create("Label", &object);
-  label.AddComponent<RectTransform>().Fill();
-  Text& text = label.AddComponent<Text>();
-  text.text = caption;
-  text.fontSize = fontSize;
-  text.color = kInk;
-  text.bold = true;
-  return button;
-}
-
-Toggle& MakeToggle(const char* name, GameObject& parent, const char* caption, Vector2 anchor) {
-  GameObject& object = GameObject::Create(name, &parent);
-  Place(object, anchor, {760.0f, 130.0f});
-  Image& image = object.AddComponent<Image>();
-  image.color = kQuiet;
-  image.cornerRadius = 36.0f;
-  Toggle& toggle = object.AddComponent<Toggle>();
-  GameObject& label = GameObject::Create("Label", &object);
-  label.AddComponent<RectTransform>().Fill(40.0f);
-  Text& text = label.AddComponent<Text>();
-  text.text = caption;
-  text.fontSize = 46;
-  text.color = kInk;
-  text.alignment = TextAnchor::MiddleLeft;
-  return toggle;
+void BuildFirstRun(const UiKit& kit, GameObject& canvas, Menu& menu) {
+  GameObject& firstRun = kit.MakePanel(canvas, "m_GdprPannel", {.color = Palette::kVeil});
+  menu.m_GdprPannel = &firstRun;
+  kit.MakeLabel(firstRun, "Welcome", {.text = "Welcome to Tilefall!",
+                                      .place = At(0.5f, 0.22f, {Layout::kTextWidth, Layout::kHeadingHeight}),
+                                      .fontSize = 84, .bold = true});
+  kit.MakeLabel(firstRun, "Question",
+                {.text = "Tilefall is free because of ads. With your consent, we show ads picked for you. You can change "
+                         "this in the settings at any time.",
+                 .place = At(0.5f, 0.42f, {Layout::kTextWidth, 460})});
+  menu.m_AcceptButton = &kit.MakeButton(
+      firstRun, "m_AcceptButton", {.caption = "Accept", .place = At(0.5f, 0.66f, {600, 170}), .face = Palette::kAccent, .fontSize = 72});
+  Button& policy = kit.MakeButton(firstRun, "m_PolicyButton2", {.caption = "Privacy policy", .place = At(0.5f, 0.78f, {600, 110})});
+  menu.m_PolicyButton2 = &policy;
+  // The menu wires no handler to this one; the scene lets it open the policy as well.
+  policy.onClick.AddListener(&menu, &Menu::Button_Policy);
 }
 
 }  // namespace
 
 void BuildMenuPanels(GameObject& canvas, Menu& menu) {
-  GameObject& main = Panel("m_MainMenupannel", canvas, Color{0.0f, 0.0f, 0.0f, 0.0f});
-  menu.m_MainMenupannel = &main;
-  Text& title = Label("Title", main, "Tilefall", {0.5f, 0.13f}, {960.0f, 200.0f}, 150);
-  title.bold = true;
-  menu.m_LevelNumber = &Label("m_LevelNumber", main, "", {0.5f, 0.27f}, {800.0f, 110.0f}, 70);
-  menu.m_PlayButton = &MakeButton("m_PlayButton", main, "Play", {0.5f, 0.56f}, {600.0f, 200.0f}, {}, kAccent, 90);
-  menu.m_SettingButton = &MakeButton("m_SettingButton", main, "Settings", {0.5f, 0.72f}, {300.0f, 120.0f}, {-330.0f, 0.0f});
-  menu.m_RateButton = &MakeButton("m_RateButton", main, "Rate", {0.5f, 0.72f}, {300.0f, 120.0f});
-  menu.m_ShareButton = &MakeButton("m_ShareButton", main, "Share", {0.5f, 0.72f}, {300.0f, 120.0f}, {330.0f, 0.0f});
-  const Vector2 social{0.5f, 0.85f};
-  const Vector2 small{235.0f, 100.0f};
-  menu.m_YoutubeButton = &MakeButton("m_YoutubeButton", main, "YouTube", social, small, {-375.0f, 0.0f}, kQuiet, 34);
-  menu.m_InstagramButton = &MakeButton("m_InstagramButton", main, "Instagram", social, small, {-125.0f, 0.0f}, kQuiet, 34);
-  menu.m_TwitterButton = &MakeButton("m_TwitterButton", main, "Twitter", social, small, {125.0f, 0.0f}, kQuiet, 34);
-  menu.m_FacebookButton = &MakeButton("m_FacebookButton", main, "Facebook", social, small, {375.0f, 0.0f}, kQuiet, 34);
-
-  GameObject& settings = Panel("m_SettingPannel", canvas, kVeil);
-  menu.m_SettingPannel = &settings;
-  Label("Title", settings, "Settings", {0.5f, 0.18f}, {900.0f, 160.0f}, 100).bold = true;
-  menu.m_SoundButton = &MakeToggle("m_SoundButton", settings, "Mute sound", {0.5f, 0.34f});
-  menu.m_VibrationButton = &MakeToggle("m_VibrationButton", settings, "Vibration off", {0.5f, 0.43f});
-  menu.m_PolicyButton = &MakeButton("m_PolicyButton", settings, "Privacy policy", {0.5f, 0.56f}, {760.0f, 120.0f});
-  menu.m_GDPRButton = &MakeButton("m_GDPRButton", settings, "Ad consent", {0.5f, 0.64f}, {760.0f, 120.0f});
-  menu.m_HomeButton = &MakeButton("m_HomeButton", settings, "Back", {0.5f, 0.8f}, {500.0f, 140.0f}, {}, kAccent, 60);
-
-  GameObject& change = Panel("m_ChangeConcent", canvas, kVeil);
-  menu.m_ChangeConcent = &change;
-  Label("Question", change, "May we show you ads picked for you?", {0.5f, 0.3f}, {900.0f, 300.0f}, 64);
-  menu.m_Accept = &MakeButton("m_Accept", change, "Yes", {0.5f, 0.5f}, {360.0f, 140.0f}, {-200.0f, 0.0f}, kPaper, 60);
-  menu.m_Reject = &MakeButton("m_Reject", change, "No", {0.5f, 0.5f}, {360.0f, 140.0f}, {200.0f, 0.0f}, kPaper, 60);
-  menu.m_GdprClose = &MakeButton("m_GdprClose", change, "Back", {0.5f, 0.75f}, {500.0f, 140.0f}, {}, kAccent, 60);
-
-  GameObject& firstRun = Panel("m_GdprPannel", canvas, kVeil);
-  menu.m_GdprPannel = &firstRun;
-  Label("Welcome", firstRun, "Welcome to Tilefall!", {0.5f, 0.22f}, {900.0f, 160.0f}, 84).bold = true;
-  Label("Question", firstRun,
-        "Tilefall is free because of ads. With your consent, we show ads picked for you. You can change this "
-        "in the settings at any time.",
-        {0.5f, 0.42f}, {900.0f, 460.0f}, 52);
-  menu.m_AcceptButton = &MakeButton("m_AcceptButton", firstRun, "Accept", {0.5f, 0.66f}, {600.0f, 170.0f}, {}, kAccent, 72);
-  Button& policy = MakeButton("m_PolicyButton2", firstRun, "Privacy policy", {0.5f, 0.78f}, {600.0f, 110.0f});
-  menu.m_PolicyButton2 = &policy;
-  // The menu wires no handler to this one; the scene lets it open the policy as well.
-  policy.onClick.AddListener(&menu, &Menu::Button_Policy);
+  const UiKit kit(Palette::Style());
+  BuildMain(kit, canvas, menu);
+  BuildSettings(kit, canvas, menu);
+  BuildChangeConsent(kit, canvas, menu);
+  BuildFirstRun(kit, canvas, menu);
 }
 
 }  // namespace tf

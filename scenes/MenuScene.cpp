@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/GameConfig.h"
 #include "scenes/MenuPanels.h"
+#include "scenes/ui/Palette.h"
 #include "screens/Menu.h"
 
 namespace tf {
@@ -33,7 +34,7 @@ void BuildMenuScene(const GameConfig& config) {
   GameObject& canvas = GameObject::Create("Canvas");
   canvas.AddComponent<Canvas>();
   // A dark veil over the level's gradient keeps the white texts readable whatever the theme.
-  canvas.AddComponent<Image>().color = {0.08f, 0.1f, 0.2f, 0.88f};
+  canvas.AddComponent<Image>().color = Palette::kVeil;
   Menu& menu = canvas.AddComponent<Menu>();
   menu.links = config.screens.links;
   BuildMenuPanels(canvas, menu);

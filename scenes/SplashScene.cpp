@@ -1,37 +1,27 @@
 #include "scenes/SplashScene.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
 #include "scenes/GameConfig.h"
 #include "scenes/SoundSetup.h"
+#include "scenes/ui/Palette.h"
 #include "screens/SplashScreen.h"
 
 namespace tf {
-namespace {
-
-Text& Line(const char* name, GameObject& canvas, float heightFraction, int fontSize, Color color) {
-  GameObject& object = GameObject::Create(name, &canvas);
-  object.AddComponent<RectTransform>().Set(
-      {.anchorMin = {0.5f, heightFraction}, .anchorMax = {0.5f, heightFraction}, .sizeDelta = {1000.0f, 220.0f}});
-  Text& text = object.AddComponent<Text>();
-  text.fontSize = fontSize;
-  text.color = color;
-  return text;
-}
-
-}  // namespace
 
 void BuildSplashScene(const GameConfig& config) {
   GameObject& canvas = GameObject::Create("Canvas");
   canvas.AddComponent<Canvas>();
-  canvas.AddComponent<Image>().color = {0.11f, 0.14f, 0.24f, 1.0f};
-  Text& title = Line("Title", canvas, 0.42f, 170, {1.0f, 1.0f, 1.0f, 1.0f});
-  title.text = "Tilefall";
-  title.bold = true;
-  Text& loading = Line("m_LoadingText", canvas, 0.6f, 56, {0.82f, 0.86f, 1.0f, 1.0f});
+  canvas.AddComponent<Image>().color = Palette::kNight;
+  const UiKit kit(Palette::Style());
+  const Vector2 line{1000, 220};
+  kit.MakeLabel(canvas, "Title", {.text = "Tilefall", .place = Anchor::At({0.5f, 0.42f}, line), .fontSize = 170, .bold = true});
+  Text& loading = kit.MakeLabel(
+      canvas, "m_LoadingText", {.place = Anchor::At({0.5f, 0.6f}, line), .fontSize = 56, .color = Palette::kQuiet});
 
   GameObject& splash = GameObject::Create("SplashScreen");
   SplashScreen& screen = splash.AddComponent<SplashScreen>();

@@ -21,9 +21,8 @@
 #include "platform/scene/World.h"
 #include "platform/services/Services.h"
 #include "platform/time/Clock.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/TextEntry.h"
 #include "navigation/SceneNames.h"
 
 namespace tf {
@@ -60,27 +59,26 @@ GameObject* FindActive(Engine& engine, const std::string& name, Match match) {
   return found;
 }
 
-void Click(Engine& engine, const std::string& name) {
-  GameObject* object = FindActive(engine, name, [](GameObject& candidate) {
-    const Button* button = candidate.GetComponent<Button>();
-    const Toggle* toggle = candidate.GetComponent<Toggle>();
-    return (button && button->CanClick()) || (toggle && toggle->CanClick());
+// The usable control of the first active object named `name` whose control `fits`.
+template <class Fits>
+Control* FindControl(Engine& engine, const std::string& name, Fits fits) {
+  GameObject* object = FindActive(engine, name, [&](GameObject& candidate) {
+    const Control* control = candidate.GetComponent<Control>();
+    return control && control->IsUsable() && fits(*control);
   });
-  if (!object) throw StepFailure("no active, interactable button or toggle named \"" + name + "\"");
-  if (Button* button = object->GetComponent<Button>(); button && button->CanClick()) {
-    button->Click();
-  } else {
-    object->GetComponent<Toggle>()->Click();
-  }
+  return object ? object->GetComponent<Control>() : nullptr;
+}
+
+void Click(Engine& engine, const std::string& name) {
+  Control* control = FindControl(engine, name, [](const Control& c) { return c.IsPressable(); });
+  if (!control) throw StepFailure("no active, interactable button or toggle named \"" + name + "\"");
+  control->Press();
 }
 
 void Type(Engine& engine, const std::string& name, const std::string& text) {
-  GameObject* object = FindActive(engine, name, [](GameObject& candidate) {
-    const InputField* field = candidate.GetComponent<InputField>();
-    return field && field->CanEdit();
-  });
-  if (!object) throw StepFailure("no active, editable input field named \"" + name + "\"");
-  object->GetComponent<InputField>()->SetText(text);
+  Control* control = FindControl(engine, name, [](const Control& c) { return c.textEntry() != nullptr; });
+  if (!control) throw StepFailure("no active, editable input field named \"" + name + "\"");
+  control->textEntry()->SetText(text);
 }
 
 void RunFrames(Engine& engine, long long frames) {

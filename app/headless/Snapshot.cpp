@@ -10,11 +10,8 @@
 #include "platform/scene/World.h"
 #include "platform/services/Services.h"
 #include "platform/time/Clock.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Scrollbar.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/Describable.h"
+#include "platform/ui/UiDescription.h"
 
 namespace tf {
 namespace {
@@ -39,6 +36,24 @@ ordered_json Store(const KeyValueStore* store) {
   return entries;
 }
 
+UiDescription Describe(const GameObject& object) {
+  UiDescription description;
+  for (const auto& component : object.components()) {
+    if (!component->IsAlive()) continue;
+    if (const auto* describable = dynamic_cast<const Describable*>(component.get())) describable->Describe(description);
+  }
+  return description;
+}
+
+// The keys of what the object's UI shows, always in this order.
+void AddUiFacts(const UiDescription& ui, ordered_json& entry) {
+  if (ui.text()) entry["text"] = *ui.text();
+  if (ui.placeholderColor()) entry["placeholderColor"] = ColorBytes(*ui.placeholderColor());
+  if (ui.color()) entry["color"] = ColorBytes(*ui.color());
+  if (ui.isOn()) entry["isOn"] = *ui.isOn();
+  if (ui.size()) entry["size"] = ShortestFloat(*ui.size());
+}
+
 void AddObject(GameObject& object, const std::string& parentPath, ordered_json& objects) {
   const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
   const Vector3 position = object.transform().position();
@@ -46,16 +61,7 @@ void AddObject(GameObject& object, const std::string& parentPath, ordered_json& 
                      {"name", object.name},
                      {"active", object.activeInHierarchy()},
                      {"position", {ShortestFloat(position.x), ShortestFloat(position.y), ShortestFloat(position.z)}}};
-  if (const auto* field = object.GetComponent<InputField>()) {
-    entry["text"] = field->text();
-    if (const Text* placeholder = field->placeholder.get()) entry["placeholderColor"] = ColorBytes(placeholder->color);
-  } else if (const auto* label = object.GetComponent<Text>()) {
-    entry["text"] = label->text;
-    entry["color"] = ColorBytes(label->color);
-  }
-  if (const auto* image = object.GetComponent<Image>()) entry["color"] = ColorBytes(image->color);
-  if (const auto* toggle = object.GetComponent<Toggle>()) entry["isOn"] = toggle->isOn();
-  if (const auto* bar = object.GetComponent<Scrollbar>()) entry["size"] = ShortestFloat(bar->size());
+  AddUiFacts(Describe(object), entry);
   objects.push_back(std::move(entry));
   for (Transform* child : object.transform().children()) AddObject(child->gameObject(), path, objects);
 }

@@ -1,16 +1,16 @@
 #pragma once
-#include "platform/scene/Component.h"
 #include "platform/base/Color.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/UIEvent.h"
 
 namespace tf {
 
 // An on/off switch. Setting the value runs the listeners when, and only when, it changes,
-// whoever sets it: the player or code.
-class Toggle : public Component {
+// whoever sets it: the player or code. Drawn as a box at the left end of its rect, with the
+// check inside while on; its label is a child placed beside the box.
+class Toggle : public Control {
  public:
   UIEvent<bool> onValueChanged;
-  bool interactable = true;
   Color checkColor{0.16f, 0.62f, 0.38f, 1.0f};  // the mark drawn in the box while on
 
   bool isOn() const { return isOn_; }
@@ -22,12 +22,15 @@ class Toggle : public Component {
   // For the scene builder, which sets the starting state without a change.
   void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
 
-  bool CanClick() const { return interactable && isActiveAndEnabled(); }
-  bool Click() {
-    if (!CanClick()) return false;
-    SetIsOn(!isOn_);
-    return true;
-  }
+  // Flips it, as a player's press would; returns whether it could.
+  bool Click() { return Press(); }
+
+  bool IsPressable() const override { return true; }
+  void PaintContent(const Paint& paint, std::vector<UiDrawCommand>& out) const override;
+  void Describe(UiDescription& description) const override;
+
+ protected:
+  void OnPress() override { SetIsOn(!isOn_); }
 
  private:
   bool isOn_ = false;

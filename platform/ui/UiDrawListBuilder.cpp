@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/TextEntry.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiLayout.h"
 
@@ -23,10 +22,7 @@ T* Enabled(const GameObject& object) {
   return component && component->enabled() ? component : nullptr;
 }
 
-constexpr Color kButtonColor{0.96f, 0.96f, 0.98f, 1.0f};
-constexpr Color kFieldColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kTrackColor{0.0f, 0.0f, 0.0f, 0.35f};
-constexpr Color kBoxBorder{0.3f, 0.3f, 0.36f, 1.0f};
 
 Color Scaled(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
 Color Dimmed(Color c) {
@@ -35,25 +31,18 @@ Color Dimmed(Color c) {
 }
 
 UiDrawCommand Rect(const UiRect& rect, Color color, float radius, bool focused) {
-  UiDrawCommand command;
-  command.rect = rect;
-  command.color = color;
-  command.cornerRadius = radius;
-  command.focused = focused;
-  return command;
+  return {.rect = rect, .color = color, .cornerRadius = radius, .focused = focused};
 }
 
 UiDrawCommand TextCommand(const UiRect& rect, const Text& text, bool focused) {
-  UiDrawCommand command;
-  command.kind = UiDrawCommand::Kind::Text;
-  command.rect = rect;
-  command.color = text.color;
-  command.text = text.text;
-  command.fontSize = text.fontSize;
-  command.alignment = text.alignment;
-  command.bold = text.bold;
-  command.focused = focused;
-  return command;
+  return {.kind = UiDrawCommand::Kind::Text,
+          .rect = rect,
+          .color = text.color,
+          .text = text.text,
+          .fontSize = text.fontSize,
+          .alignment = text.alignment,
+          .bold = text.bold,
+          .focused = focused};
 }
 
 class Painter {
@@ -76,40 +65,35 @@ class Painter {
   }
 
  private:
-  // A placeholder may be anywhere in the hierarchy, so the fields are found first.
+  // A placeholder may be anywhere in the hierarchy, so the controls that have one are found first.
   void NotePlaceholders(const std::vector<UiElement>& elements) {
-    for (const UiElement& element : elements)
-      if (const InputField* field = element.object->GetComponent<InputField>(); field && field->placeholder)
-        placeholders_[field->placeholder.get()] = field;
+    for (const UiElement& element : elements) {
+      const Control* control = element.object->GetComponent<Control>();
+      const TextEntry* entry = control ? control->textEntry() : nullptr;
+      if (const Text* label = entry ? entry->placeholderLabel() : nullptr) placeholders_[label] = entry;
+    }
   }
 
   bool IsFocused(const GameObject& object) const { return focused_ && &focused_->gameObject() == &object; }
 
   void PaintElement(const GameObject& object, const UiRect& rect, bool focused) {
-    const Button* button = Enabled<Button>(object);
-    const Toggle* toggle = Enabled<Toggle>(object);
-    const InputField* field = Enabled<InputField>(object);
-    const Component* control = button ? static_cast<const Component*>(button) : toggle ? static_cast<const Component*>(toggle) : field;
+    const Control* control = Enabled<Control>(object);
     const Image* image = Enabled<Image>(object);
     const float radius = image ? image->cornerRadius : control ? std::min(rect.height * 0.2f, 24.0f) : 0.0f;
 
     if (control && showFocus_ && focused_ == control)
       out_.push_back(Rect(rect.Inset(-kRing, -kRing), UiDrawListBuilder::kFocusColor, radius + kRing, true));
-    if (image || control) {
-      const Color base = image ? image->color : field ? kFieldColor : button ? kButtonColor : Color{0, 0, 0, 0};
-      if (base.a > 0.0f) out_.push_back(Rect(rect, ControlLook(base, control, button, toggle, field), radius, focused));
-    }
+    const Color face = image ? image->color : control ? control->PlainFace() : Color{0, 0, 0, 0};
+    if (face.a > 0.0f) out_.push_back(Rect(rect, ControlLook(face, control), radius, focused));
     if (const Scrollbar* bar = Enabled<Scrollbar>(object)) PaintScrollbar(*bar, image, rect, radius, focused);
-    if (toggle) PaintToggle(*toggle, rect, focused);
-    if (field) PaintField(*field, rect, focused);
+    if (control) control->PaintContent({.rect = rect, .hasFocus = focused_ == control, .inFocus = focused}, out_);
     if (const Text* text = Enabled<Text>(object); text && ShowsText(*text)) out_.push_back(TextCommand(rect, *text, focused));
   }
 
-  Color ControlLook(Color base, const Component* control, const Button* button, const Toggle* toggle, const InputField* field) const {
-    if (!control) return base;
-    const bool usable = button ? button->CanClick() : toggle ? toggle->CanClick() : field->CanEdit();
-    if (!usable) return Dimmed(base);
-    return pressed_ == control ? Scaled(base, 0.78f) : base;
+  Color ControlLook(Color face, const Control* control) const {
+    if (!control) return face;
+    if (!control->IsUsable()) return Dimmed(face);
+    return pressed_ == control ? Scaled(face, 0.78f) : face;
   }
 
   void PaintScrollbar(const Scrollbar& bar, const Image* track, const UiRect& rect, float radius, bool focused) {
@@ -121,32 +105,6 @@ class Painter {
     out_.push_back(Rect(fill, bar.fillColor, std::min(fillRadius, fill.width * 0.5f), focused));
   }
 
-  // The box sits at the left end of the toggle's rect; its label is a child placed beside it.
-  void PaintToggle(const Toggle& toggle, const UiRect& rect, bool focused) {
-    const float side = std::min(rect.width, rect.height) * 0.7f;
-    const UiRect box{rect.x + (rect.height - side) * 0.5f, rect.y + (rect.height - side) * 0.5f, side, side};
-    const float border = std::max(3.0f, side * 0.08f);
-    out_.push_back(Rect(box, kBoxBorder, side * 0.18f, focused));
-    out_.push_back(Rect(box.Inset(border, border), {1, 1, 1, 1}, side * 0.12f, focused));
-    if (toggle.isOn()) out_.push_back(Rect(box.Inset(side * 0.22f, side * 0.22f), toggle.checkColor, side * 0.08f, focused));
-  }
-
-  void PaintField(const InputField& field, const UiRect& rect, bool focused) {
-    const bool caret = focused_ == &field;
-    if (field.text().empty() && !caret) return;
-    UiDrawCommand command;
-    command.kind = UiDrawCommand::Kind::Text;
-    command.rect = rect.Inset(field.padding, 0.0f);
-    command.color = field.textColor;
-    command.text = field.text();
-    command.fontSize = field.fontSize;
-    command.alignment = TextAnchor::MiddleLeft;
-    command.singleLine = true;
-    command.caret = caret;
-    command.focused = focused;
-    out_.push_back(std::move(command));
-  }
-
   bool ShowsText(const Text& text) const {
     auto it = placeholders_.find(&text);
     if (it != placeholders_.end()) return it->second->text().empty();
@@ -154,11 +112,11 @@ class Painter {
   }
 
   static constexpr float kRing = UiDrawListBuilder::kFocusRing;
-  const Component* focused_;
-  const Component* pressed_;
+  const Control* focused_;
+  const Control* pressed_;
   bool showFocus_;
   std::vector<UiDrawCommand>& out_;
-  std::unordered_map<const Text*, const InputField*> placeholders_;
+  std::unordered_map<const Text*, const TextEntry*> placeholders_;
 };
 
 }  // namespace

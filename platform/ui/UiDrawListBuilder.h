@@ -8,10 +8,10 @@ class World;
 
 // Turns the active canvases into a draw list, element by element in drawing order (see
 // UiLayout::Collect). Per object, back to front: the focus ring of a keyboard-focused control,
-// its Image (a control without one gets a plain default look), the scroll bar's fill, the
-// toggle's box and check, the input field's text with its caret, then its Text.
-// Controls look pressed while the pointer holds them and dimmed while not interactable. An
-// input field's placeholder label is drawn only while the field is empty.
+// its Image (a control without one gets its plain face), the scroll bar's fill, what the
+// control draws over its face (Control::PaintContent: a toggle's box, a field's text and caret),
+// then its Text. Controls look pressed while the pointer holds them and dimmed while they
+// cannot be used. A placeholder label is drawn only while its control's text is empty.
 class UiDrawListBuilder {
  public:
   // `input` supplies the pressed and focused controls; null draws none as such.

@@ -3,56 +3,37 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/GameObject.h"
-#include "platform/scene/World.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Toggle.h"
-#include "platform/ui/UiLayout.h"
 #include "platform/base/Utf8.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/TextEntry.h"
+#include "platform/ui/UiLayout.h"
 
 namespace tf {
 namespace {
 
-bool Usable(const Component* control) {
-  if (!control) return false;
-  if (auto* button = dynamic_cast<const Button*>(control)) return button->CanClick();
-  if (auto* toggle = dynamic_cast<const Toggle*>(control)) return toggle->CanClick();
-  if (auto* field = dynamic_cast<const InputField*>(control)) return field->CanEdit();
-  return false;
-}
+Control* Usable(Control* control) { return control && control->IsUsable() ? control : nullptr; }
 
-InputField* FocusedField(const Ref<Component>& focused) {
-  auto* field = dynamic_cast<InputField*>(focused.get());
-  return field && field->CanEdit() ? field : nullptr;
-}
-
-// Clicks a button or flips a toggle; an input field has nothing to click.
-void Press(Component& control) {
-  if (auto* button = dynamic_cast<Button*>(&control)) button->Click();
-  else if (auto* toggle = dynamic_cast<Toggle*>(&control)) toggle->Click();
+TextEntry* FocusedEntry(const Ref<Control>& focused) {
+  Control* control = Usable(focused.get());
+  return control ? control->textEntry() : nullptr;
 }
 
 }  // namespace
 
-Component* UiInput::UsableControl(const GameObject& object) {
-  Component* control = object.GetComponent<Button>();
-  if (!control) control = object.GetComponent<Toggle>();
-  if (!control) control = object.GetComponent<InputField>();
-  return Usable(control) ? control : nullptr;
-}
+Control* UiInput::UsableControl(const GameObject& object) { return Usable(object.GetComponent<Control>()); }
 
-Component* UiInput::HitTest(const World& world, Vector2 point) {
+Control* UiInput::HitTest(const World& world, Vector2 point) {
   const std::vector<UiElement> elements = UiLayout::Collect(world);
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     if (!it->rect.Contains(point.x, point.y)) continue;
-    if (Component* control = UsableControl(*it->object)) return control;
+    if (Control* control = UsableControl(*it->object)) return control;
   }
   return nullptr;
 }
 
 void UiInput::PointerDown(Vector2 point) {
-  Component* hit = HitTest(world_, point);
+  Control* hit = HitTest(world_, point);
   pressed_ = hit;
   pressedInside_ = hit != nullptr;
   focused_ = hit;
@@ -64,17 +45,17 @@ void UiInput::PointerMove(Vector2 point) {
 }
 
 void UiInput::PointerUp(Vector2 point) {
-  Component* control = pressed_.get();
+  Control* control = pressed_.get();
   pressed_ = nullptr;
   pressedInside_ = false;
   // Hit testing again also asks whether the control can still be used.
-  if (control && HitTest(world_, point) == control) Press(*control);
+  if (control && HitTest(world_, point) == control) control->Press();
 }
 
 void UiInput::MoveFocus(int step) {
-  std::vector<Component*> controls;
+  std::vector<Control*> controls;
   for (const UiElement& element : UiLayout::Collect(world_))
-    if (Component* control = UsableControl(*element.object)) controls.push_back(control);
+    if (Control* control = UsableControl(*element.object)) controls.push_back(control);
   focusVisible_ = true;
   if (controls.empty() || step == 0) return;
   const int count = static_cast<int>(controls.size());
@@ -86,24 +67,24 @@ void UiInput::MoveFocus(int step) {
 }
 
 void UiInput::Activate() {
-  if (Component* control = focused()) Press(*control);
+  if (Control* control = focused()) control->Press();
 }
 
 void UiInput::Type(std::string_view utf8) {
-  InputField* field = FocusedField(focused_);
-  if (!field) return;
+  TextEntry* entry = FocusedEntry(focused_);
+  if (!entry) return;
   std::string typed;
   for (char c : utf8)
     if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) typed += c;
-  if (!typed.empty()) field->SetText(field->text() + typed);
+  if (!typed.empty()) entry->SetText(entry->text() + typed);
 }
 
 void UiInput::Backspace() {
-  InputField* field = FocusedField(focused_);
-  if (!field || field->text().empty()) return;
-  std::string text = field->text();
+  TextEntry* entry = FocusedEntry(focused_);
+  if (!entry || entry->text().empty()) return;
+  std::string text = entry->text();
   Utf8::PopBack(text);
-  field->SetText(std::move(text));
+  entry->SetText(std::move(text));
 }
 
 void UiInput::FocusLost() {
@@ -111,16 +92,10 @@ void UiInput::FocusLost() {
   pressedInside_ = false;
 }
 
-bool UiInput::typing() const { return FocusedField(focused_) != nullptr; }
+bool UiInput::typing() const { return FocusedEntry(focused_) != nullptr; }
 
-Component* UiInput::focused() const {
-  Component* control = focused_.get();
-  return Usable(control) ? control : nullptr;
-}
+Control* UiInput::focused() const { return Usable(focused_.get()); }
 
-Component* UiInput::pressed() const {
-  Component* control = pressed_.get();
-  return pressedInside_ && Usable(control) ? control : nullptr;
-}
+Control* UiInput::pressed() const { return pressedInside_ ? Usable(pressed_.get()) : nullptr; }
 
 }  // namespace tf

@@ -6,7 +6,7 @@
 
 namespace tf {
 
-class Component;
+class Control;
 class GameObject;
 class World;
 
@@ -14,8 +14,8 @@ class World;
 // (UiViewport::ToReference turns a screen pixel into one). Calls act at once: a click runs its
 // listeners before the call returns, so a front-end makes them between frames, as it polls.
 //
-// The controls are the Buttons, Toggles and InputFields of the active canvases (UiLayout);
-// only those that can be used right now (active, enabled, interactable) take part, so a
+// The controls are the Controls (buttons, toggles, input fields) of the active canvases
+// (UiLayout); only those usable right now (active, enabled, interactable) take part, so a
 // pointer passes through an inactive or non-interactable control to whatever lies beneath.
 // The input holds its controls through Refs: a control destroyed mid-press is just dropped.
 class UiInput {
@@ -23,8 +23,8 @@ class UiInput {
   explicit UiInput(World& world) : world_(world) {}
 
   // Down presses the topmost control under the point and gives it the focus (a press on
-  // nothing clears it). Up clicks a pressed button or flips a pressed toggle when the
-  // release lands on that same control; a release elsewhere cancels the press.
+  // nothing clears it). Up presses it for real (Control::Press) when the release lands on
+  // that same control; a release elsewhere cancels the press.
   void PointerDown(Vector2 point);
   void PointerMove(Vector2 point);
   void PointerUp(Vector2 point);
@@ -32,34 +32,34 @@ class UiInput {
   // Tab (+1) and Shift-Tab (-1) move the focus over the usable controls in drawing order,
   // wrapping around; from no focus, +1 goes to the first and -1 to the last.
   void MoveFocus(int step);
-  // Enter or Space: clicks the focused button or flips the focused toggle.
+  // Enter or Space: presses the focused control.
   void Activate();
-  // Text typed into the focused input field (control characters are dropped); Backspace
-  // removes its last character. Both do nothing unless a usable field has the focus.
+  // Text typed into the focused control that takes text (control characters are dropped);
+  // Backspace removes its last character. Both do nothing unless such a control has the focus.
   void Type(std::string_view utf8);
   void Backspace();
   // The window lost the focus: a press in progress is cancelled, as no release will come.
   void FocusLost();
 
-  // Whether keys are text now (a usable input field has the focus).
+  // Whether keys are text now (a usable control that takes text has the focus).
   bool typing() const;
   // The focused control, or null; null too once it cannot be used.
-  Component* focused() const;
+  Control* focused() const;
   // The pressed control while the pointer stays on it, else null (it draws pressed).
-  Component* pressed() const;
+  Control* pressed() const;
   // The focus was moved by keyboard, so it is drawn (a pointer press hides it again).
   bool focusVisible() const { return focusVisible_; }
 
   // The topmost usable control at `point`, or null.
-  static Component* HitTest(const World& world, Vector2 point);
+  static Control* HitTest(const World& world, Vector2 point);
   // The control of an object that input can use right now, or null.
-  static Component* UsableControl(const GameObject& object);
+  static Control* UsableControl(const GameObject& object);
 
  private:
   World& world_;
-  Ref<Component> pressed_;
+  Ref<Control> pressed_;
   bool pressedInside_ = false;
-  Ref<Component> focused_;
+  Ref<Control> focused_;
   bool focusVisible_ = false;
 };
 

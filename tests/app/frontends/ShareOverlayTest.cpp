@@ -78,5 +78,19 @@ TEST_F(ShareOverlayTest, EachChoiceAnswersOnceAndClosesTheSheet) {
   }
 }
 
+TEST_F(ShareOverlayTest, ASceneChangeWhileTheSheetIsOpenKeepsItAndItsAnswer) {
+  engine.scenes().Register("Game", [] { GameObject::Create("Board"); });
+  Share();
+  engine.scenes().RequestLoad("Game");
+  engine.RunFrame();
+  ASSERT_NE(GameObject::Find("Board"), nullptr) << "the scene behind the sheet has changed";
+  ASSERT_NE(GameObject::Find("ShareSheet"), nullptr) << "the sheet outlives the scene it was opened over";
+  EXPECT_TRUE(answers.empty());
+  ASSERT_TRUE(Press("Cancel"));
+  EXPECT_EQ(answers, std::vector<std::string>{"Cancelled/"});
+  engine.RunFrame();
+  EXPECT_EQ(GameObject::Find("ShareSheet"), nullptr);
+}
+
 }  // namespace
 }  // namespace tf
