@@ -33,13 +33,15 @@ GameSession::GameSession(const SessionOptions& options)
   // The log and the analytics live beside the store, so a player's bug report needs one folder.
   const std::filesystem::path folder = storeFile_.parent_path();
   WireServices(*engine_, {.storeFile = storeFile_,
+                          .assetsFolder = options.assetsFolder,
                           .resourcesRoot = options.assetsFolder / "Game" / "Resources",
                           .logFile = folder / "tilefall.log",
                           .echoLogToStderr = options.echoLogToStderr,
                           .analyticsFile = folder / "analytics.jsonl",
                           .seed = options.seed,
                           .recordEvents = options.recordEvents,
-                          .settings = settings});
+                          .settings = settings,
+                          .scriptRemoteConfig = options.scriptRemoteConfig});
   engine_->audio().SetOutput(std::make_unique<NullAudioOutput>());
   if (options.recordAudio) engine_->audio().StartRecording();
 

@@ -25,6 +25,8 @@ struct SessionOptions {
   // Keeps every sample the mixer produces on the game clock (headless `--audio-out`).
   bool recordAudio = false;
   nlohmann::json settingsOverrides = nlohmann::json::object();
+  // The remote configuration answers the headless runner's `remote` steps.
+  bool scriptRemoteConfig = false;
   std::optional<std::string> language;
   std::optional<std::string> version;
 };

@@ -3,6 +3,7 @@
 
 #include "core/SetTheme.h"
 #include "platform/services/ApplicationSettings.h"
+#include "platform/services/RemoteConfigSettings.h"
 #include "screens/ScreenSettings.h"
 #include "sound/SoundSettings.h"
 
@@ -17,6 +18,7 @@ struct GameConfig {
   ScreenSettings screens;          // "splash", "links"
   SoundSettings sound;             // "sound"
   std::vector<LevelTheme> themes;  // "themes": one is drawn each time a level opens
+  RemoteConfigSettings remote;     // "remoteConfigUrl": where the programme's configuration is
 
   // Throws SettingsError naming the first bad setting.
   static GameConfig FromSettings(const Settings& settings);

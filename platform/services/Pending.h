@@ -37,7 +37,7 @@ class Pending {
     *state_->arrived = true;
     std::vector<Callback> callbacks = std::exchange(state_->callbacks, {});
     for (Callback& callback : callbacks)
-      if (callback.owner) callback.then(*state_->value);
+      if (!callback.bound || callback.owner) callback.then(*state_->value);
   }
 
   // Runs `then` with the result when it arrives (now, if it has), unless `owner` is gone by then.
@@ -46,7 +46,15 @@ class Pending {
       then(*state_->value);
       return;
     }
-    state_->callbacks.push_back({Ref<Component>(owner), std::move(then)});
+    state_->callbacks.push_back({Ref<Component>(owner), std::move(then), true});
+  }
+  // For services, which watch their own lifetime: `then` always runs.
+  void Then(std::function<void(const T&)> then) const {
+    if (ready()) {
+      then(*state_->value);
+      return;
+    }
+    state_->callbacks.push_back({Ref<Component>(), std::move(then), false});
   }
 
   bool await_ready() const noexcept { return ready(); }
@@ -57,6 +65,7 @@ class Pending {
   struct Callback {
     Ref<Component> owner;
     std::function<void(const T&)> then;
+    bool bound = true;  // dropped once `owner` is gone
   };
   struct State {
     std::optional<T> value;

@@ -11,6 +11,8 @@
 namespace tf {
 
 class Analytics;
+class RemoteConfigService;
+class ScriptedConfigSource;
 class BackgroundWorker;
 class DebugLog;
 class KeyValueStore;
@@ -42,6 +44,8 @@ struct Services {
   MaterialRegistry materials;
   ShareSheet::Presenter sharePresenter;  // empty: shares are recorded and answered at once
   Screen* screen = nullptr;              // the app's view owns it; null when nothing draws
+  std::unique_ptr<RemoteConfigService> remoteConfig;
+  ScriptedConfigSource* remoteScript = nullptr;  // the headless runner's answers, when it scripts them
   MainThreadQueue mainThread;
   std::unique_ptr<BackgroundWorker> worker;  // last: its thread may still post to mainThread
 

@@ -10,6 +10,7 @@ class Settings;
 // What WireServices builds. Paths left empty leave that service out (or without a file).
 struct ServicesOptions {
   std::filesystem::path storeFile{};      // the SQLite store; empty: no store
+  std::filesystem::path assetsFolder{};   // the packaged assets: settings name files in it
   std::filesystem::path resourcesRoot{};  // the packaged Game/Resources folder; empty: none
   std::filesystem::path logFile{};        // empty: the log keeps no file
   bool echoLogToStderr = true;
@@ -17,6 +18,9 @@ struct ServicesOptions {
   std::uint32_t seed = 1;
   bool recordEvents = false;            // keep outside events for the headless runner
   std::shared_ptr<const Settings> settings{};  // the validated build settings; null: none
+  // The remote configuration answers what the headless runner scripts, instead of fetching
+  // from the settings' address (also when the settings name none).
+  bool scriptRemoteConfig = false;
 };
 
 }  // namespace tf

@@ -10,10 +10,33 @@
 #include "platform/services/BackgroundWorker.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/Debug.h"
+#include "platform/services/FileConfigSource.h"
+#include "platform/services/RemoteConfigService.h"
+#include "platform/services/RemoteConfigSettings.h"
+#include "platform/services/stand-ins/ScriptedConfigSource.h"
 #include "platform/services/OutsideEvents.h"
 #include "platform/services/Services.h"
 
 namespace tf {
+namespace {
+
+// A file address is read from disk; a scripted run, or a run whose settings name no address,
+// answers what the runner says.
+void WireRemoteConfig(Services& services, const ServicesOptions& options) {
+  const bool named = options.settings && options.settings->Has("remoteConfigUrl");
+  if (!options.scriptRemoteConfig && named) {
+    const RemoteConfigSettings remote = RemoteConfigSettings::Read(*options.settings);
+    if (const std::filesystem::path file = remote.File(options.assetsFolder); !file.empty()) {
+      services.remoteConfig = std::make_unique<RemoteConfigService>(std::make_unique<FileConfigSource>(file, remote.maxBytes));
+      return;
+    }
+  }
+  auto script = std::make_unique<ScriptedConfigSource>(services.mainThread);
+  services.remoteScript = script.get();
+  services.remoteConfig = std::make_unique<RemoteConfigService>(std::move(script));
+}
+
+}  // namespace
 
 void WireServices(Engine& engine, const ServicesOptions& options) {
   Services& services = engine.services();
@@ -27,6 +50,7 @@ void WireServices(Engine& engine, const ServicesOptions& options) {
   if (!options.resourcesRoot.empty()) services.resources = std::make_unique<Resources>(options.resourcesRoot);
   if (!options.analyticsFile.empty()) services.analytics = std::make_unique<Analytics>(options.analyticsFile);
   services.settings = options.settings;
+  WireRemoteConfig(services, options);
   services.random.Seed(options.seed);
   services.worker = std::make_unique<BackgroundWorker>();
 }

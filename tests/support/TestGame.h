@@ -47,9 +47,11 @@ class TestGame {
     auto settings = std::make_shared<Settings>(Settings::Load(std::filesystem::path(TILEFALL_SOURCE_DIR) / "assets" / "settings.json"));
     settings->Merge(settingsOverrides);
     WireServices(engine, {.storeFile = folder_ / "prefs.db",
+                          .assetsFolder = std::filesystem::path(TILEFALL_SOURCE_DIR) / "assets",
                           .resourcesRoot = resourcesRoot(),
                           .echoLogToStderr = false,
-                          .settings = std::move(settings)});
+                          .settings = std::move(settings),
+                          .scriptRemoteConfig = true});
     engine.services().log->AddObserver([this](const std::string& line) { log.push_back(line); });
   }
 
