@@ -17,7 +17,7 @@ struct SessionOptions {
   std::filesystem::path assetsFolder;
   // The store file; empty means a fresh store in a temporary folder removed at the end.
   std::filesystem::path storeFile;
-  std::uint32_t seed = 1;
+  std::optional<std::uint32_t> seed;  // none: from the system's entropy, as a player's game
   double fps = 60.0;
   bool realClock = false;  // the window and the terminal follow the wall clock
   bool echoLogToStderr = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <random>
 
@@ -13,6 +14,15 @@ class RandomSource {
 
   // Restarts the sequence: afterwards this yields what RandomSource(seed) would.
   void Seed(std::uint32_t seed) { engine_.seed(seed); }
+  // A sequence no other run shares: 256 bits from the operating system's entropy spread over the
+  // whole engine state, so two installs draw the same identifiers or payouts only by chance.
+  void SeedFromEntropy() {
+    std::random_device entropy;
+    std::array<std::uint32_t, 8> words{};
+    for (auto& word : words) word = entropy();
+    std::seed_seq sequence(words.begin(), words.end());
+    engine_.seed(sequence);
+  }
 
   // Uniform integer in [min, maxExclusive); min when maxExclusive <= min. Rejection sampling:
   // draws below the largest multiple of the span that fits in 2^32 are kept and reduced modulo

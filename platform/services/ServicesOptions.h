@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace tf {
 
@@ -15,7 +16,7 @@ struct ServicesOptions {
   std::filesystem::path logFile{};        // empty: the log keeps no file
   bool echoLogToStderr = true;
   std::filesystem::path analyticsFile{};  // empty: events are only recorded, not kept
-  std::uint32_t seed = 1;
+  std::optional<std::uint32_t> seed{};   // none: seeded from the system's entropy (play)
   bool recordEvents = false;            // keep outside events for the headless runner
   std::shared_ptr<const Settings> settings{};  // the validated build settings; null: none
   // The remote configuration answers what the headless runner scripts, instead of fetching

@@ -51,7 +51,11 @@ void WireServices(Engine& engine, const ServicesOptions& options) {
   if (!options.analyticsFile.empty()) services.analytics = std::make_unique<Analytics>(options.analyticsFile);
   services.settings = options.settings;
   WireRemoteConfig(services, options);
-  services.random.Seed(options.seed);
+  if (options.seed) {
+    services.random.Seed(*options.seed);
+  } else {
+    services.random.SeedFromEntropy();
+  }
   services.worker = std::make_unique<BackgroundWorker>();
 }
 

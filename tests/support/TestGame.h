@@ -37,8 +37,10 @@ struct TempFolder {
 };
 
 // The store is SQLite at <folder>/prefs.db, resources are read from <folder>/Game/Resources,
-// the settings are the shipped assets/settings.json with `settingsOverrides` laid over them, and
-// every log line is kept in `log`. Reopening on the same folder is a second run of the game.
+// the settings are the shipped assets/settings.json with `settingsOverrides` laid over them, the
+// random source starts from seed 1, the remote configuration answers what the test scripts
+// (Services::remoteScript), and every log line is kept in `log`. Reopening on the same folder is
+// a second run of the game.
 class TestGame {
  public:
   explicit TestGame(std::filesystem::path folder, const nlohmann::json& settingsOverrides = nlohmann::json::object())
@@ -50,6 +52,7 @@ class TestGame {
                           .assetsFolder = std::filesystem::path(TILEFALL_SOURCE_DIR) / "assets",
                           .resourcesRoot = resourcesRoot(),
                           .echoLogToStderr = false,
+                          .seed = 1,
                           .settings = std::move(settings),
                           .scriptRemoteConfig = true});
     engine.services().log->AddObserver([this](const std::string& line) { log.push_back(line); });

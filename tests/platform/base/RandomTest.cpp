@@ -117,3 +117,24 @@ TEST(RandomTest, ValueIsInTheUnitIntervalAndSpreadOverIt) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+// Two installs must not draw alike: 256 bits of the system's entropy each.
+TEST(RandomTest, EntropySeedsDifferFromRunToRunAndFromEveryFixedSeed) {
+  auto firstDraws = [](RandomSource& random) {
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i) draws.push_back(random.Range(0, 1 << 30));
+    return draws;
+  };
+  RandomSource a, b, fixed(1);
+  a.SeedFromEntropy();
+  b.SeedFromEntropy();
+  const std::vector<int> drawsA = firstDraws(a);
+  EXPECT_NE(drawsA, firstDraws(b));
+  EXPECT_NE(drawsA, firstDraws(fixed));
+}
+
+}  // namespace
+}  // namespace tf
