@@ -9,6 +9,7 @@
 #include "platform/data/Settings.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Services.h"
+#include "platform/services/SystemLanguage.h"
 #include "platform/services/WireServices.h"
 #include "platform/time/Clock.h"
 #include "scenes/GameScenes.h"
@@ -48,7 +49,9 @@ GameSession::GameSession(const SessionOptions& options)
   Application& application = engine_->services().application;
   application.packageId = config_.app.packageId;
   application.version = options.version.value_or(config_.app.version);
-  if (options.language) application.systemLanguage = *options.language;
+  application.systemLanguage = options.language.value_or(SystemLanguage::FromEnvironment());
+  application.storePageBase = config_.screens.links.storePageBase;
+  application.fixedStart = options.now;
 
   RegisterGameScenes(engine_->scenes(), config_);
 }

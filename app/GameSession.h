@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -27,7 +28,8 @@ struct SessionOptions {
   nlohmann::json settingsOverrides = nlohmann::json::object();
   // The remote configuration answers the headless runner's `remote` steps.
   bool scriptRemoteConfig = false;
-  std::optional<std::string> language;
+  std::optional<std::string> language;  // none: the process locale's
+  std::optional<std::tm> now;           // the local date and time at the start; none: the machine's
   std::optional<std::string> version;
 };
 

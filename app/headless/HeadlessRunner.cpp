@@ -160,7 +160,7 @@ int RunScenario(const RunnerOptions& options, std::ostream& out, std::ostream& e
   session.recordEvents = true;
   session.recordAudio = !audioOut.empty();
   session.settingsOverrides = scenario.settings;
-  session.language = scenario.language;
+  session.language = scenario.language.value_or("English");
   session.version = scenario.version;
 
   std::unique_ptr<GameSession> game;
