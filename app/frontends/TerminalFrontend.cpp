@@ -140,6 +140,7 @@ int TerminalFrontend::Run(GameSession& game, const Hooks& hooks) {
         case Kind::BackTab: if (hooks.moveFocus) hooks.moveFocus(-1); break;
         case Kind::Enter: if (hooks.activate) hooks.activate(); break;
         case Kind::Backspace: if (hooks.backspace) hooks.backspace(); break;
+        case Kind::MouseMove: break;
         case Kind::MouseDown:
         case Kind::MouseUp:
           if (hooks.pointer) hooks.pointer(event.column, event.row, columns, rows, event.kind == Kind::MouseDown);
