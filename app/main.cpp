@@ -68,7 +68,14 @@ int main(int argc, char** argv) {
     return tf::RunScenario(options, std::cout, std::cerr);
   }
   const std::filesystem::path storeFile = store.empty() ? tf::GameSession::DefaultStoreFile() : std::filesystem::path(store);
-  if (autoplay > 0) return tf::RunHeadlessDemo(assetsFolder, storeFile, autoplay, false, std::cout, std::cerr);
+  if (autoplay > 0) {
+    return tf::RunHeadlessDemo({.assetsFolder = assetsFolder,
+                                .storeFile = storeFile,
+                                .seed = seed,
+                                .levels = autoplay,
+                                .mode = tf::DemoOptions::Mode::Autoplay},
+                               std::cout, std::cerr);
+  }
 
   // A display gets the window, a terminal the terminal, anything else the demo.
   const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
@@ -79,5 +86,7 @@ int main(int argc, char** argv) {
     if (code == 0 || window || !tty) return code;
   }
   if (terminal || (!headless && tty)) return tf::PlayInTerminal(assetsFolder, storeFile);
-  return tf::RunHeadlessDemo(assetsFolder, storeFile, kDemoLevels, true, std::cout, std::cerr);
+  // The demo is a look at the game, not a player's session: it keeps to a fresh store.
+  return tf::RunHeadlessDemo({.assetsFolder = assetsFolder, .storeFile = store, .seed = seed, .levels = kDemoLevels},
+                             std::cout, std::cerr);
 }
