@@ -14,9 +14,9 @@ namespace tf {
 
 // How a run of the game is set up: where its files are and what it overrides.
 struct SessionOptions {
-  std::filesystem::path assetsFolder;
+  std::filesystem::path assetsFolder{};
   // The store file; empty means a fresh store in a temporary folder removed at the end.
-  std::filesystem::path storeFile;
+  std::filesystem::path storeFile{};
   std::uint32_t seed = 1;
   double fps = 60.0;
   bool realClock = false;  // the window and the terminal follow the wall clock
@@ -25,8 +25,8 @@ struct SessionOptions {
   // Keeps every sample the mixer produces on the game clock (headless `--audio-out`).
   bool recordAudio = false;
   nlohmann::json settingsOverrides = nlohmann::json::object();
-  std::optional<std::string> language;
-  std::optional<std::string> version;
+  std::optional<std::string> language{};
+  std::optional<std::string> version{};
 };
 
 // One running game: the engine with its services, the validated configuration and the scenes.

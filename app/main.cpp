@@ -53,16 +53,21 @@ int RunHeadless(const CommandLine& line, const fs::path& assets) {
       std::cerr);
 }
 
-// A display gets the window, a terminal the terminal, anything else the demo. A display that
-// refuses a window still leaves the terminal, if there is one.
+// A display gets the window, a terminal the terminal, anything else the demo. When no window
+// opens, the terminal takes over if there is one.
 int Play(const CommandLine& line, const fs::path& assets) {
-  const fs::path store = PlayersStore(line);
+  const tf::PlayOptions play{
+      .assetsFolder = assets, .storeFile = PlayersStore(line), .seed = line.seed, .maxFrames = line.frames};
   const bool terminal = HasTerminal();
   if (line.frontend == CommandLine::Frontend::Window || (line.frontend == CommandLine::Frontend::Any && HasDisplay())) {
-    const int code = tf::PlayInWindow(assets, store, line.frames);
-    if (code == 0 || line.frontend == CommandLine::Frontend::Window || !terminal) return code;
+    std::string refusal;
+    if (const std::optional<int> code = tf::PlayInWindow(play, refusal)) return *code;
+    if (!terminal) {
+      std::cerr << refusal << '\n';
+      return tf::kGameCannotStart;
+    }
   }
-  if (line.frontend != CommandLine::Frontend::Any || terminal) return tf::PlayInTerminal(assets, store);
+  if (line.frontend != CommandLine::Frontend::Any || terminal) return tf::PlayInTerminal(play);
   return RunHeadless(line, assets);
 }
 

@@ -1,7 +1,10 @@
-// The SDL device output on SDL's own "disk" and "dummy" drivers (no sound card needed).
+// The SDL device output on SDL's own "disk" and "dummy" drivers (no sound card needed), and
+// the front-ends passing SDL's word of a removed device on to it.
 #include "app/frontends/SdlAudioOutput.h"
 
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,11 +12,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/frontends/SoundDevice.h"
+#include "app/frontends/WindowInput.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
@@ -132,6 +138,46 @@ TEST_F(SdlAudioOutputTest, DeviceLostOrBadCallbackSwitchesToTheNullSinkWithOneLo
     for (int i = 0; i < 3; ++i) engine.RunFrame();
     EXPECT_NE(dynamic_cast<NullAudioOutput*>(&engine.audio().output()), nullptr);
     EXPECT_EQ(lines, std::vector<std::string>{c.line});
+  }
+}
+
+TEST_F(SdlAudioOutputTest, TheWindowAndTheTerminalPassARemovedDeviceOnToTheGame) {
+  struct Case {
+    const char* frontend;
+    std::function<void(Engine&, const SDL_Event&)> deliver;
+  };
+  const std::vector<Case> cases = {
+      {"window", [](Engine& engine, const SDL_Event& event) {
+         const WindowFrontend::Hooks hooks;
+         WindowInput(engine, hooks).Handle(event);
+       }},
+      // The terminal has no event loop of its own: SDL's queue is read once a frame.
+      {"terminal", [](Engine& engine, const SDL_Event& event) {
+         SDL_Event queued = event;
+         ASSERT_EQ(SDL_PushEvent(&queued), 1) << SDL_GetError();
+         PumpAudioEvents(engine);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frontend);
+    lines.clear();
+    UseDriver("dummy");
+    ASSERT_TRUE(OpenSoundDevice(engine));
+    auto* device = dynamic_cast<SdlAudioOutput*>(&engine.audio().output());
+    ASSERT_NE(device, nullptr);
+    SDL_Event removed{};
+    removed.type = SDL_AUDIODEVICEREMOVED;
+    removed.adevice.which = device->deviceId();
+    removed.adevice.iscapture = 1;  // a microphone of the same number: not ours
+    c.deliver(engine, removed);
+    engine.RunFrame();
+    ASSERT_EQ(&engine.audio().output(), device);
+
+    removed.adevice.iscapture = 0;
+    c.deliver(engine, removed);
+    engine.RunFrame();
+    EXPECT_NE(dynamic_cast<NullAudioOutput*>(&engine.audio().output()), nullptr);
+    EXPECT_EQ(lines, std::vector<std::string>{"audio: the sound device went away; the game goes on without sound"});
   }
 }
 
