@@ -15,10 +15,10 @@ namespace tf {
 
 // How a run of the game is set up: where its files are and what it overrides.
 struct SessionOptions {
-  std::filesystem::path assetsFolder;
+  std::filesystem::path assetsFolder{};
   // The store file; empty means a fresh store in a temporary folder removed at the end.
-  std::filesystem::path storeFile;
-  std::optional<std::uint32_t> seed;  // none: from the system's entropy, as a player's game
+  std::filesystem::path storeFile{};
+  std::optional<std::uint32_t> seed{};  // none: from the system's entropy, as a player's game
   double fps = 60.0;
   bool realClock = false;  // the window and the terminal follow the wall clock
   bool echoLogToStderr = true;
@@ -28,9 +28,9 @@ struct SessionOptions {
   nlohmann::json settingsOverrides = nlohmann::json::object();
   // The remote configuration answers the headless runner's `remote` steps.
   bool scriptRemoteConfig = false;
-  std::optional<std::string> language;  // none: the process locale's
-  std::optional<std::tm> now;           // the local date and time at the start; none: the machine's
-  std::optional<std::string> version;
+  std::optional<std::string> language{};  // none: the process locale's
+  std::optional<std::tm> now{};           // the local date and time at the start; none: the machine's
+  std::optional<std::string> version{};
 };
 
 // One running game: the engine with its services, the validated configuration and the scenes.

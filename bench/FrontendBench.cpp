@@ -43,11 +43,14 @@ void BM_WindowStartToFirstFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   for (auto _ : state) {
     std::unique_ptr<tf::GameSession> game = tf::bench::SessionWithBoard(8);
+    tf::WindowFrontend window;
+    if (!window.Open({.maxFrames = 1})) {
+      state.SkipWithError(window.refusal().c_str());
+      break;
+    }
     tf::GameView view(game->engine(), 540, 960, /*drawOnRead=*/false);
-    tf::WindowFrontend::Options options;
-    options.maxFrames = 1;
     game->Begin(tf::SceneNames::kSplash);
-    if (tf::WindowFrontend::Run(*game, options, tf::WindowHooksFor(view)) != 0) state.SkipWithError("no window");
+    window.Run(game->engine(), tf::ConnectWindow(view, window));
   }
 }
 BENCHMARK(BM_WindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -9,23 +9,22 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <string>
-#include <thread>
 
-#include "app/GameSession.h"
-#include "app/frontends/MovePulse.h"
+#include "app/frontends/FramePacer.h"
+#include "app/frontends/TerminalInput.h"
 #include "app/frontends/TerminalKeys.h"
 #include "platform/Engine.h"
-#include "platform/input/Input.h"
 
 namespace tf {
 namespace {
 
-// Alternate screen, hidden cursor, mouse clicks reported in SGR form.
-constexpr const char kEnter[] = "\x1b[?1049h\x1b[?25l\x1b[?1000h\x1b[?1006h\x1b[2J";
-constexpr const char kLeave[] = "\x1b[0m\x1b[?1006l\x1b[?1000l\x1b[?25h\x1b[?1049l";
-constexpr auto kFrame = std::chrono::microseconds(16667);
+// Alternate screen, hidden cursor, the mouse reported in SGR form with motion while a button is
+// held (button-event tracking), so a drag reaches the UI.
+constexpr const char kEnter[] = "\x1b[?1049h\x1b[?25l\x1b[?1002h\x1b[?1006h\x1b[2J";
+constexpr const char kLeave[] = "\x1b[0m\x1b[?1006l\x1b[?1002l\x1b[?25h\x1b[?1049l";
+constexpr int kFallbackColumns = 80;
+constexpr int kFallbackRows = 24;
 
 termios g_saved{};
 std::atomic<bool> g_rawMode{false};
@@ -82,89 +81,72 @@ class RawTerminal {
   ~RawTerminal() { RestoreTerminal(); }
 };
 
-bool TerminalSize(int& columns, int& rows) {
-  winsize size{};
-  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return false;
-  columns = size.ws_col;
-  rows = size.ws_row;
-  return true;
-}
+// The half-block picture at the terminal's size, re-sent where it changed.
+class Picture {
+ public:
+  // After a SIGWINCH (and at the start): the terminal's size, the screen cleared.
+  void FitToTerminal() {
+    if (!g_resized.exchange(false)) return;
+    winsize size{};
+    const bool known = ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0;
+    columns_ = known ? size.ws_col : kFallbackColumns;
+    rows_ = known ? size.ws_row : kFallbackRows;
+    canvas_.Resize(columns_, rows_);
+    frame_.Resize(columns_, rows_ * 2);
+    WriteAll("\x1b[2J", 4);
+  }
+  void Present(const TerminalFrontend::Hooks& hooks) {
+    const std::vector<TerminalCanvas::TextRun> texts =
+        hooks.draw ? hooks.draw(frame_, columns_, rows_) : std::vector<TerminalCanvas::TextRun>{};
+    const std::string out = canvas_.Update(frame_, texts);
+    WriteAll(out.data(), out.size());
+  }
+  int columns() const { return columns_; }
+  int rows() const { return rows_; }
 
-std::string ReadAvailable(std::chrono::microseconds wait) {
+ private:
+  TerminalCanvas canvas_;
+  Framebuffer frame_;
+  int columns_ = kFallbackColumns;
+  int rows_ = kFallbackRows;
+};
+
+std::string ReadAvailable(FramePacer::Clock::time_point until) {
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - FramePacer::Clock::now()).count();
   pollfd in{STDIN_FILENO, POLLIN, 0};
-  const int timeout = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count());
-  if (::poll(&in, 1, timeout < 0 ? 0 : timeout) <= 0) return {};
+  if (::poll(&in, 1, wait < 0 ? 0 : static_cast<int>(wait)) <= 0) return {};
   char buffer[512];
   const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
   return got > 0 ? std::string(buffer, static_cast<size_t>(got)) : std::string();
 }
 
+// Input until the frame is due; a lone Escape counts once nothing followed it.
+std::vector<TerminalEvent> ReadUntil(TerminalKeys& keys, FramePacer::Clock::time_point due) {
+  std::vector<TerminalEvent> events;
+  for (std::string bytes; !(bytes = ReadAvailable(due)).empty();) {
+    for (TerminalEvent& event : keys.Feed(bytes)) events.push_back(std::move(event));
+  }
+  for (TerminalEvent& event : keys.Flush()) events.push_back(std::move(event));
+  return events;
+}
+
 }  // namespace
 
-int TerminalFrontend::Run(GameSession& game, const Hooks& hooks) {
+int TerminalFrontend::Run(Engine& engine, const Hooks& hooks) {
   RawTerminal terminal;
   if (!terminal.Enter()) return 1;
-  Engine& engine = game.engine();
-  TerminalCanvas canvas;
+  Picture picture;
   TerminalKeys keys;
-  MovePulse pulse;
-  Framebuffer view;
-  int columns = 80, rows = 24;
-
-  bool quit = false;
-  auto next = std::chrono::steady_clock::now();
-  while (!quit && g_stopSignal == 0) {
-    if (g_resized.exchange(false)) {
-      if (!TerminalSize(columns, rows)) columns = 80, rows = 24;
-      canvas.Resize(columns, rows);
-      view.Resize(columns, rows * 2);
-      WriteAll("\x1b[2J", 4);
-    }
-    // Input until this frame is due; a lone Escape counts once nothing followed it.
-    std::vector<TerminalEvent> events;
-    for (std::string bytes; !(bytes = ReadAvailable(std::chrono::duration_cast<std::chrono::microseconds>(
-                                  next - std::chrono::steady_clock::now()))).empty();) {
-      for (TerminalEvent& event : keys.Feed(bytes)) events.push_back(std::move(event));
-    }
-    for (TerminalEvent& event : keys.Flush()) events.push_back(std::move(event));
-    for (const TerminalEvent& event : events) {
-      using Kind = TerminalEvent::Kind;
-      switch (event.kind) {
-        case Kind::Interrupt:
-        case Kind::Escape: quit = true; break;
-        case Kind::Left: pulse.Press(-1.0f, 0.0f); break;
-        case Kind::Right: pulse.Press(1.0f, 0.0f); break;
-        case Kind::Up: pulse.Press(0.0f, 1.0f); break;
-        case Kind::Down: pulse.Press(0.0f, -1.0f); break;
-        case Kind::Tab: if (hooks.moveFocus) hooks.moveFocus(1); break;
-        case Kind::BackTab: if (hooks.moveFocus) hooks.moveFocus(-1); break;
-        case Kind::Enter: if (hooks.activate) hooks.activate(); break;
-        case Kind::Backspace: if (hooks.backspace) hooks.backspace(); break;
-        case Kind::MouseDown:
-        case Kind::MouseUp:
-          if (hooks.pointer) hooks.pointer(event.column, event.row, columns, rows, event.kind == Kind::MouseDown);
-          break;
-        case Kind::Text:
-          // WASD move the cube unless a field takes the typing; every other character is typed.
-          if (hooks.typing && hooks.typing()) {
-            if (hooks.type) hooks.type(event.text);
-          } else if (event.text == "a" || event.text == "A") pulse.Press(-1.0f, 0.0f);
-          else if (event.text == "d" || event.text == "D") pulse.Press(1.0f, 0.0f);
-          else if (event.text == "w" || event.text == "W") pulse.Press(0.0f, 1.0f);
-          else if (event.text == "s" || event.text == "S") pulse.Press(0.0f, -1.0f);
-          else if (hooks.type) hooks.type(event.text);
-          break;
-      }
-    }
-    pulse.Apply(engine.input());
+  TerminalInput input(engine, hooks);
+  FramePacer pacer;
+  while (!input.quit() && g_stopSignal == 0) {
+    picture.FitToTerminal();
+    if (hooks.pollDevices) hooks.pollDevices();
+    for (const TerminalEvent& event : ReadUntil(keys, pacer.due())) input.Handle(event, picture.columns(), picture.rows());
+    input.BeginFrame();
     engine.RunFrame();
-    const std::vector<TerminalCanvas::TextRun> texts =
-        hooks.draw ? hooks.draw(view, columns, rows) : std::vector<TerminalCanvas::TextRun>{};
-    const std::string out = canvas.Update(view, texts);
-    WriteAll(out.data(), out.size());
-    next += kFrame;
-    const auto now = std::chrono::steady_clock::now();
-    if (next < now - kFrame * 4) next = now;  // after a stall, do not race to catch up
+    picture.Present(hooks);
+    pacer.Next();
   }
   RestoreTerminal();
   return 0;

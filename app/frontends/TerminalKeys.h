@@ -4,29 +4,35 @@
 #include <string_view>
 #include <vector>
 
+#include "app/frontends/TerminalEvent.h"
+
 namespace tf {
 
 // What a terminal sends, read from raw-mode standard input: keys, typed characters and the
-// mouse (SGR reporting). Escape sequences may arrive split across reads; the parser keeps the
-// unfinished tail until the next Feed, and Flush turns a lone Escape that nothing followed into
-// the Escape key.
-struct TerminalEvent {
-  enum class Kind { Up, Down, Left, Right, Enter, Tab, BackTab, Escape, Backspace, Interrupt, Text, MouseDown, MouseUp };
-  Kind kind = Kind::Text;
-  std::string text;   // Text: one UTF-8 character
-  int column = 0;     // Mouse: 0-based cell
-  int row = 0;
-  bool operator==(const TerminalEvent&) const = default;
-};
-
+// mouse (SGR reports of presses, releases, and motion while the primary button is held).
+// Escape sequences may arrive split across reads; the parser keeps the unfinished tail until
+// the next Feed, and Flush turns a lone Escape that nothing followed into the Escape key.
 class TerminalKeys {
  public:
   std::vector<TerminalEvent> Feed(std::string_view bytes);
   std::vector<TerminalEvent> Flush();
 
+  // One event read from the front of the pending bytes: `used` bytes are consumed (an event
+  // of no use to the game consumes its bytes and gives nothing); `incomplete` when the bytes
+  // end inside a sequence that the next read may still finish.
+  struct Parsed {
+    std::optional<TerminalEvent> event;
+    size_t used = 0;
+    bool incomplete = false;
+  };
+
  private:
-  // Parses one event at the front of pending_; nullopt when more bytes are needed.
-  std::optional<TerminalEvent> Next(size_t& used, bool& incomplete) const;
+  static Parsed Next(std::string_view pending);
+  static Parsed NextEscape(std::string_view pending);
+  static Parsed NextMouse(std::string_view pending);
+  static Parsed NextSequence(std::string_view pending);
+  static Parsed NextText(std::string_view pending);
+
   std::string pending_;
 };
 

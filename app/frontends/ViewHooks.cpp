@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "navigation/SceneNames.h"
 #include "platform/Engine.h"
+#include "platform/audio/Audio.h"
 #include "platform/base/Utf8.h"
 #include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiDrawListBuilder.h"
 #include "platform/ui/UiViewport.h"
@@ -49,13 +52,13 @@ std::vector<std::string> Wrap(const std::string& text, int width) {
   return lines;
 }
 
-// A press or release at a point of a width × height picture, in the UI's reference pixels.
-void Point(UiInput& input, float x, float y, float width, float height, bool down) {
+// The pointer at a point of a width × height picture, in the UI's reference pixels.
+void Point(UiInput& input, float x, float y, float width, float height, PointerPhase phase) {
   const Vector2 point = UiViewport::Fit(width, height).ToReference(x, y);
-  if (down) {
-    input.PointerDown(point);
-  } else {
-    input.PointerUp(point);
+  switch (phase) {
+    case PointerPhase::Down: input.PointerDown(point); break;
+    case PointerPhase::Move: input.PointerMove(point); break;
+    case PointerPhase::Up: input.PointerUp(point); break;
   }
 }
 
@@ -92,24 +95,35 @@ std::vector<TerminalCanvas::TextRun> PaintForTerminal(GameView& view, Framebuffe
   return runs;
 }
 
-WindowFrontend::Hooks WindowHooksFor(GameView& view) {
+WindowFrontend::Hooks ConnectWindow(GameView& view, WindowFrontend& window) {
+  view.screen().SetResolutionObserver(
+      [&window](int width, int height, bool fullScreen) { window.SetFrameSize(width, height, fullScreen); });
   WindowFrontend::Hooks hooks;
   // The screen's own frame is presented as it is, never copied.
   hooks.drawFrame = [&view](int width, int height) -> const Framebuffer& {
     if (width != view.screen().width() || height != view.screen().height()) view.screen().SetSize(width, height);
     return view.screen().frame();
   };
-  hooks.pointer = [&view](int x, int y, int width, int height, bool down) {
+  hooks.pointer = [&view](int x, int y, int width, int height, PointerPhase phase) {
     Point(view.input(), static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, static_cast<float>(width),
-          static_cast<float>(height), down);
+          static_cast<float>(height), phase);
   };
   hooks.type = [&view](const std::string& text) { view.input().Type(text); };
   hooks.backspace = [&view] { view.input().Backspace(); };
   hooks.moveFocus = [&view](int step) { view.input().MoveFocus(step); };
   hooks.activate = [&view] { view.input().Activate(); };
   hooks.typing = [&view] { return view.input().typing(); };
+  hooks.back = [] {
+    // Back from the game to the menu; the menu itself has nowhere further back to go.
+    if (SceneManager::GetActiveSceneName() == SceneNames::kGame) SceneManager::LoadScene(SceneNames::kMenu);
+  };
   hooks.pause = [&view](bool paused) {
-    if (paused) view.input().FocusLost();
+    if (paused) {
+      view.input().FocusLost();
+      view.engine().audio().PauseAll();
+    } else {
+      view.engine().audio().UnPauseAll();
+    }
   };
   return hooks;
 }
@@ -119,10 +133,10 @@ TerminalFrontend::Hooks TerminalHooksFor(GameView& view) {
   hooks.draw = [&view](Framebuffer& frame, int columns, int rows) { return PaintForTerminal(view, frame, columns, rows); };
   hooks.moveFocus = [&view](int step) { view.input().MoveFocus(step); };
   hooks.activate = [&view] { view.input().Activate(); };
-  hooks.pointer = [&view](int column, int row, int columns, int rows, bool down) {
-    // A cell is one pixel wide and two high; its middle is where the click lands.
+  hooks.pointer = [&view](int column, int row, int columns, int rows, PointerPhase phase) {
+    // A cell is one pixel wide and two high; its middle is where the pointer is.
     Point(view.input(), static_cast<float>(column) + 0.5f, static_cast<float>(row * 2) + 1.0f, static_cast<float>(columns),
-          static_cast<float>(rows * 2), down);
+          static_cast<float>(rows * 2), phase);
   };
   hooks.type = [&view](const std::string& text) { view.input().Type(text); };
   hooks.backspace = [&view] { view.input().Backspace(); };

@@ -8,8 +8,11 @@
 
 namespace tf {
 
-// What connects a window or a terminal to the game's view: its pointer, keyboard and drawing.
-WindowFrontend::Hooks WindowHooksFor(GameView& view);
+// What connects a window to the game: the view's drawing, pointer and keyboard; Escape back
+// from the game to the menu; focus loss pausing the UI's press and every sound; and the screen's
+// resolution requests, which size the window's frame. The window must outlive the view.
+WindowFrontend::Hooks ConnectWindow(GameView& view, WindowFrontend& window);
+// What connects a terminal to the game's view: its pointer, keyboard and drawing.
 TerminalFrontend::Hooks TerminalHooksFor(GameView& view);
 
 // The terminal's picture (columns × rows * 2): the 3D view and the UI's panels; the UI's texts

@@ -3,24 +3,20 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameSession.h"
-#include "app/frontends/MovePulse.h"
+#include "app/frontends/FramePacer.h"
+#include "app/frontends/StderrRedirect.h"
+#include "app/frontends/WindowInput.h"
 #include "platform/Engine.h"
-#include "platform/input/Input.h"
-#include "platform/time/Clock.h"
 
 namespace tf {
 namespace {
 
-constexpr Uint32 kFrameMs = 16;
-// A drag this long (in window pixels) is a swipe rather than a click.
-constexpr int kSwipePixels = 40;
+constexpr Uint32 kVideo = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 struct Place {
   int x = SDL_WINDOWPOS_CENTERED;
@@ -57,134 +53,106 @@ void SavePlace(const std::filesystem::path& file, SDL_Window* window) {
                       << '\n';
 }
 
-// Axes from the keys held now: arrows and WASD, raw values.
-void HeldAxes(Input& input) {
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  const float right = (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D]) ? 1.0f : 0.0f;
-  const float left = (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A]) ? 1.0f : 0.0f;
-  const float up = (keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W]) ? 1.0f : 0.0f;
-  const float down = (keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S]) ? 1.0f : 0.0f;
-  input.SetAxis("Horizontal", right - left);
-  input.SetAxis("Vertical", up - down);
+// SDL falls back to a driver that shows nothing when there is no display; a player who did not
+// ask for one would be left with a game running out of sight.
+bool ShowsNothing(const std::string& driver) {
+  return (driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr;
 }
 
 }  // namespace
 
-int WindowFrontend::Run(GameSession& game, const Options& options, const Hooks& hooks) {
-  // Only what the game uses: no joystick, haptics or game controller start-up.
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "tilefall: cannot open a window: %s\n", SDL_GetError());
-    return 1;
-  }
-  const Place place = LoadPlace(options.placeFile, options);
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-  if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
-    std::fprintf(stderr, "tilefall: cannot open a window: %s\n", SDL_GetError());
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return 1;
-  }
+WindowFrontend::~WindowFrontend() { Close(); }
 
-  Engine& engine = game.engine();
-  const int width = options.width;
-  const int height = options.height;
-  SDL_Texture* texture = nullptr;
+bool WindowFrontend::Open(const Options& options) {
+  options_ = options;
+  frameWidth_ = options.width;
+  frameHeight_ = options.height;
+  return StartVideo() && CreateWindow();
+}
+
+bool WindowFrontend::Refuse(const std::string& why) {
+  refusal_ = "tilefall: cannot open a window: " + why;
+  Close();
+  return false;
+}
+
+// Only what the game uses: no joystick, haptics or game controller start-up.
+bool WindowFrontend::StartVideo() {
+  {
+    const StderrRedirect quiet("/dev/null");  // each video driver SDL tries says why it cannot
+    videoUp_ = SDL_InitSubSystem(kVideo) == 0;
+  }
+  if (!videoUp_) return Refuse(SDL_GetError());
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (ShowsNothing(driver)) return Refuse("no display (SDL found only its \"" + driver + "\" video driver)");
+  return true;
+}
+
+bool WindowFrontend::CreateWindow() {
+  const Place place = LoadPlace(options_.placeFile, options_);
+  window_ = SDL_CreateWindow(options_.title.c_str(), place.x, place.y, place.width, place.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) return Refuse(SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return Refuse(SDL_GetError());
   // The frame keeps the portrait shape; the renderer letterboxes it into the window.
-  SDL_RenderSetLogicalSize(renderer, width, height);
+  SDL_RenderSetLogicalSize(renderer_, frameWidth_, frameHeight_);
   SDL_StartTextInput();
+  return true;
+}
 
-  MovePulse swipe;
-  bool pointerDown = false;
-  int downX = 0, downY = 0;
-  bool paused = false;
-  bool quit = false;
-  for (int frames = 0; !quit && (options.maxFrames == 0 || frames < options.maxFrames); ++frames) {
-    const Uint32 frameStart = SDL_GetTicks();
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      switch (event.type) {
-        case SDL_QUIT: quit = true; break;
-        case SDL_WINDOWEVENT:
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !paused) {
-            paused = true;
-            if (hooks.pause) hooks.pause(true);
-          } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && paused) {
-            paused = false;
-            engine.clock().Resync();
-            if (hooks.pause) hooks.pause(false);
-          }
-          break;
-        case SDL_KEYDOWN:
-          switch (event.key.keysym.sym) {
-            case SDLK_ESCAPE: if (hooks.back) hooks.back(); break;
-            case SDLK_TAB:
-              if (hooks.moveFocus) hooks.moveFocus((event.key.keysym.mod & KMOD_SHIFT) ? -1 : 1);
-              break;
-            case SDLK_RETURN:
-            case SDLK_KP_ENTER: if (hooks.activate) hooks.activate(); break;
-            case SDLK_BACKSPACE: if (hooks.backspace) hooks.backspace(); break;
-            default: break;
-          }
-          break;
-        case SDL_TEXTINPUT:
-          if (hooks.typing && hooks.typing() && hooks.type) hooks.type(event.text.text);
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-          if (event.button.button != SDL_BUTTON_LEFT) break;
-          pointerDown = true;
-          downX = event.button.x;
-          downY = event.button.y;
-          if (hooks.pointer) hooks.pointer(downX, downY, width, height, true);
-          break;
-        case SDL_MOUSEBUTTONUP: {
-          if (event.button.button != SDL_BUTTON_LEFT || !pointerDown) break;
-          pointerDown = false;
-          const int dx = event.button.x - downX;
-          const int dy = event.button.y - downY;
-          if (std::max(std::abs(dx), std::abs(dy)) >= kSwipePixels) {
-            // Screen y grows downwards; a swipe up moves the cube up the board.
-            if (std::abs(dx) > std::abs(dy)) swipe.Press(dx > 0 ? 1.0f : -1.0f, 0.0f);
-            else swipe.Press(0.0f, dy < 0 ? 1.0f : -1.0f);
-          }
-          if (hooks.pointer) hooks.pointer(event.button.x, event.button.y, width, height, false);
-          break;
-        }
-        default: break;
-      }
-    }
-    if (paused) {
-      SDL_Delay(kFrameMs);
-      continue;
-    }
-    if (!(hooks.typing && hooks.typing())) HeldAxes(engine.input());
-    swipe.Apply(engine.input());
-    engine.RunFrame();
+void WindowFrontend::Close() {
+  if (window_) SavePlace(options_.placeFile, window_);
+  if (renderer_) SDL_StopTextInput();
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoUp_) SDL_QuitSubSystem(kVideo);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  videoUp_ = false;
+}
 
-    if (!texture) {
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height);
+void WindowFrontend::Run(Engine& engine, const Hooks& hooks) {
+  WindowInput input(engine, hooks);
+  FramePacer pacer;
+  for (int frames = 0; !input.quit() && (options_.maxFrames == 0 || frames < options_.maxFrames); ++frames) {
+    input.SetFrameSize(frameWidth_, frameHeight_);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) input.Handle(event);
+    if (!input.paused()) {
+      input.BeginFrame();
+      engine.RunFrame();
+      Present(hooks);
     }
-    if (texture && hooks.drawFrame) {
-      const Framebuffer& frame = hooks.drawFrame(width, height);
-      if (frame.width == width && frame.height == height) SDL_UpdateTexture(texture, nullptr, frame.rgb.data(), width * 3);
-    }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    if (texture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
-
-    const Uint32 spent = SDL_GetTicks() - frameStart;
-    if (spent < kFrameMs) SDL_Delay(kFrameMs - spent);
+    pacer.WaitForNext();
   }
-  SavePlace(options.placeFile, window);
-  SDL_StopTextInput();
-  if (texture) SDL_DestroyTexture(texture);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  return 0;
+}
+
+void WindowFrontend::SetFrameSize(int width, int height, bool fullScreen) {
+  if (!renderer_ || width <= 0 || height <= 0) return;
+  frameWidth_ = width;
+  frameHeight_ = height;
+  SDL_RenderSetLogicalSize(renderer_, width, height);
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void WindowFrontend::Present(const Hooks& hooks) {
+  if (!texture_) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, frameWidth_, frameHeight_);
+  }
+  if (texture_ && hooks.drawFrame) {
+    const Framebuffer& frame = hooks.drawFrame(frameWidth_, frameHeight_);
+    if (frame.width == frameWidth_ && frame.height == frameHeight_)
+      SDL_UpdateTexture(texture_, nullptr, frame.rgb.data(), frameWidth_ * 3);
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
 }
 
 }  // namespace tf

@@ -70,54 +70,64 @@ bool Step(Engine& engine, Move move) {
   return false;
 }
 
+// A level autoplay cannot finish: the one line for stderr.
+struct LevelStop {
+  std::string line;
+};
+
+// The solver's moves for the stored level.
+std::vector<Move> LevelMoves(const std::string& name) {
+  const std::optional<std::string> text = Resources::Load(name);
+  const std::optional<levelDetails> details = text ? levelDetails::FromJson(*text) : std::nullopt;
+  if (!details || !details->level) throw LevelStop{name + ": no level file to play"};
+  std::optional<std::vector<Move>> moves = SolveLevel(*details->level);
+  if (!moves) throw LevelStop{name + ": no way to take every gem"};
+  return *moves;
+}
+
+void MakeMoves(Engine& engine, const std::string& name, const std::vector<Move>& moves) {
+  for (size_t i = 0; i < moves.size(); ++i) {
+    if (!Step(engine, moves[i]))
+      throw LevelStop{name + ": move " + std::to_string(i + 1) + " (" + std::string(MoveName(moves[i])) + ") was refused"};
+  }
+}
+
+// The last gem starts the celebration; the level is over when the scene comes back with the
+// next level stored.
+void AwaitNextLevel(Engine& engine, const std::string& name, int stored, unsigned long long sceneBefore) {
+  for (int frames = 0; engine.scenes().activationCount() == sceneBefore || Store::GetInt("Level") == stored;) {
+    if (++frames > kFramesToNextLevel) throw LevelStop{name + ": the level did not end after its last move"};
+    engine.RunFrame();
+  }
+  if (engine.scenes().activeSceneName() != SceneNames::kGame)
+    throw LevelStop{name + ": won, but the game went to \"" + engine.scenes().activeSceneName() + "\""};
+}
+
+// Plays the stored level to its end and says so in one line.
+void PlayLevel(Engine& engine, std::ostream& out) {
+  const int stored = Store::GetInt("Level");
+  const std::string name = LevelFile::ResourceName(stored);
+  const std::vector<Move> moves = LevelMoves(name);
+  const double levelStart = engine.clock().time();
+  const unsigned long long sceneBefore = engine.scenes().activationCount();
+  MakeMoves(engine, name, moves);
+  AwaitNextLevel(engine, name, stored, sceneBefore);
+  out << "Level " << stored + 1 << ": " << moves.size() << " moves, " << engine.clock().time() - levelStart << " s\n";
+}
+
 }  // namespace
 
 int Autoplay(GameSession& game, int levels, std::ostream& out, std::ostream& err) {
   Engine& engine = game.engine();
   out << std::fixed << std::setprecision(2);
-  int won = 0;
   const double started = engine.clock().time();
-  for (int played = 0; played < levels; ++played) {
-    const int stored = Store::GetInt("Level");
-    const std::string name = LevelFile::ResourceName(stored);
-    const std::optional<std::string> text = Resources::Load(name);
-    const std::optional<levelDetails> details = text ? levelDetails::FromJson(*text) : std::nullopt;
-    if (!details || !details->level) {
-      err << "autoplay: " << name << ": no level file to play\n";
-      return 1;
-    }
-    const std::optional<std::vector<Move>> moves = SolveLevel(*details->level);
-    if (!moves) {
-      err << "autoplay: " << name << ": no way to take every gem\n";
-      return 1;
-    }
-
-    const double levelStart = engine.clock().time();
-    const unsigned long long sceneBefore = engine.scenes().activationCount();
-    for (size_t i = 0; i < moves->size(); ++i) {
-      if (!Step(engine, (*moves)[i])) {
-        err << "autoplay: " << name << ": move " << i + 1 << " (" << MoveName((*moves)[i]) << ") was refused\n";
-        return 1;
-      }
-    }
-    // The last gem starts the celebration; the level is over when the scene comes back.
-    int frames = 0;
-    while (engine.scenes().activationCount() == sceneBefore || Store::GetInt("Level") == stored) {
-      if (++frames > kFramesToNextLevel) {
-        err << "autoplay: " << name << ": the level did not end after its last move\n";
-        return 1;
-      }
-      engine.RunFrame();
-    }
-    if (engine.scenes().activeSceneName() != SceneNames::kGame) {
-      err << "autoplay: " << name << ": won, but the game went to \"" << engine.scenes().activeSceneName() << "\"\n";
-      return 1;
-    }
-    ++won;
-    out << "Level " << stored + 1 << ": " << moves->size() << " moves, " << engine.clock().time() - levelStart
-        << " s\n";
+  try {
+    for (int played = 0; played < levels; ++played) PlayLevel(engine, out);
+  } catch (const LevelStop& stop) {
+    err << "autoplay: " << stop.line << '\n';
+    return 1;
   }
-  out << "Autoplay won " << won << (won == 1 ? " level" : " levels") << " in " << engine.clock().time() - started
+  out << "Autoplay won " << levels << (levels == 1 ? " level" : " levels") << " in " << engine.clock().time() - started
       << " s of game time.\n";
   return 0;
 }

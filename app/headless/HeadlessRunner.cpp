@@ -137,20 +137,21 @@ class AtRunEnd {
   std::function<void()> work_;
 };
 
-}  // namespace
+// A run that cannot go on: the exit code and the one line for stderr.
+struct RunStop {
+  int exitCode;
+  std::string line;
+};
 
-int RunScenario(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
-  const std::filesystem::path& audioOut = options.audioOut;
-  const Operations operations = GameOperations();
-  const std::string file = options.scenarioFile.string();
-  Scenario scenario;
+Scenario LoadScenario(const RunnerOptions& options, const Operations& operations) {
   try {
-    scenario = Scenario::Load(options.scenarioFile, operations);
+    return Scenario::Load(options.scenarioFile, operations);
   } catch (const ScenarioError& error) {
-    err << error.what() << '\n';
-    return kScenarioUnusable;
+    throw RunStop{kScenarioUnusable, error.what()};
   }
+}
 
+SessionOptions SessionFor(const RunnerOptions& options, const Scenario& scenario) {
   SessionOptions session;
   session.assetsFolder = options.assetsFolder;
   session.storeFile = options.storeFile;
@@ -158,76 +159,103 @@ int RunScenario(const RunnerOptions& options, std::ostream& out, std::ostream& e
   session.fps = scenario.fps;
   session.echoLogToStderr = false;  // log lines are events of the snapshot; stderr stays for the verdict
   session.recordEvents = true;
-  session.recordAudio = !audioOut.empty();
+  session.recordAudio = !options.audioOut.empty();
   session.settingsOverrides = scenario.settings;
   session.language = scenario.language.value_or("English");
   session.version = scenario.version;
+  return session;
+}
 
-  std::unique_ptr<GameSession> game;
+// The file's own settings are tried alone first, so a bad one is the file's fault and a bad
+// packaged one the game's.
+std::unique_ptr<GameSession> StartSession(const RunnerOptions& options, const Scenario& scenario) {
+  const std::string file = options.scenarioFile.string();
   try {
-    // The file's own settings are tried alone first, so a bad one is the file's fault.
     Settings base = Settings::Load(options.assetsFolder / "settings.json");
     GameConfig::FromSettings(base);
     try {
       base.Merge(scenario.settings);
       GameConfig::FromSettings(base);
     } catch (const SettingsError& error) {
-      err << file << ": field \"settings\": " << error.what() << '\n';
-      return kScenarioUnusable;
+      throw RunStop{kScenarioUnusable, file + ": field \"settings\": " + error.what()};
     }
-    game = std::make_unique<GameSession>(session);
+    return std::make_unique<GameSession>(SessionFor(options, scenario));
   } catch (const SettingsError& error) {
-    err << error.what() << '\n';
-    return kGameCannotStart;
+    throw RunStop{kGameCannotStart, error.what()};
   } catch (const std::exception& error) {
-    err << "tilefall: cannot start: " << error.what() << '\n';
-    return kGameCannotStart;
+    throw RunStop{kGameCannotStart, std::string("tilefall: cannot start: ") + error.what()};
   }
+}
 
-  Engine& engine = game->engine();
+// The first scene, the packaged resources and the store as the file sets them.
+void PrepareGame(Engine& engine, const Scenario& scenario, const std::string& file) {
   const std::string firstScene = scenario.scene.value_or(SceneNames::kSplash);
-  if (!engine.scenes().Has(firstScene)) {
-    err << file << ": field \"scene\": names no scene of the game: \"" << firstScene << "\"\n";
-    return kScenarioUnusable;
-  }
+  if (!engine.scenes().Has(firstScene))
+    throw RunStop{kScenarioUnusable, file + ": field \"scene\": names no scene of the game: \"" + firstScene + "\""};
   for (const auto& [name, text] : scenario.resources) {
-    if (!Resources::IsSafeName(name)) {
-      err << file << ": field \"resources\": \"" << name << "\" is not a plain resource name\n";
-      return kScenarioUnusable;
-    }
+    if (!Resources::IsSafeName(name))
+      throw RunStop{kScenarioUnusable, file + ": field \"resources\": \"" + name + "\" is not a plain resource name"};
     engine.services().resources->Override(name, text);
   }
   WriteStore(*engine.services().store, scenario.store);
-  // A screen drawn only when something reads it: shares, captures and --frame-out.
-  GameView view(engine, options.frameWidth, options.frameHeight, /*drawOnRead=*/true);
-  game->Begin(firstScene);
-  std::optional<AtRunEnd> frameWriter;
-  if (!options.frameOut.empty()) {
-    frameWriter.emplace([&view, &options, &err] {
-      if (!Png::Write(view.screen().frame(), options.frameOut))
-        err << "tilefall: cannot write the frame to " << options.frameOut.string() << '\n';
-    });
-  }
-  std::optional<AtRunEnd> audioWriter;
-  if (!audioOut.empty()) {
-    audioWriter.emplace([&engine, &audioOut, &err] {
-      std::string error;
-      if (!engine.audio().WriteRecording(audioOut, &error)) err << "tilefall: --audio-out: " << error << '\n';
-    });
-  }
+}
 
+std::optional<AtRunEnd> FrameWriter(GameView& view, const RunnerOptions& options, std::ostream& err) {
+  if (options.frameOut.empty()) return std::nullopt;
+  return std::optional<AtRunEnd>(std::in_place, [&view, &options, &err] {
+    if (!Png::Write(view.screen().frame(), options.frameOut))
+      err << "tilefall: cannot write the frame to " << options.frameOut.string() << '\n';
+  });
+}
+
+std::optional<AtRunEnd> AudioWriter(Engine& engine, const RunnerOptions& options, std::ostream& err) {
+  if (options.audioOut.empty()) return std::nullopt;
+  return std::optional<AtRunEnd>(std::in_place, [&engine, &options, &err] {
+    std::string error;
+    if (!engine.audio().WriteRecording(options.audioOut, &error)) err << "tilefall: --audio-out: " << error << '\n';
+  });
+}
+
+// The verdict of a failed step goes out before the end-of-run files are written.
+int PlaySteps(GameSession& game, const Operations& operations, const Scenario& scenario, const std::string& file,
+              std::ostream& out, std::ostream& err) {
   for (size_t i = 0; i < scenario.steps.size(); ++i) {
     try {
-      Perform(*game, operations, scenario.steps[i], out);
+      Perform(game, operations, scenario.steps[i], out);
     } catch (const StepFailure& failure) {
       err << file << ": step " << i << ": " << failure.what() << '\n';
       return kStepFailed;
     }
   }
-  PrintSnapshot(engine, "end", out);
+  PrintSnapshot(game.engine(), "end", out);
   return kScenarioRan;
 }
 
+int Play(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+  const Operations operations = GameOperations();
+  const Scenario scenario = LoadScenario(options, operations);
+  const std::unique_ptr<GameSession> game = StartSession(options, scenario);
+  Engine& engine = game->engine();
+  const std::string file = options.scenarioFile.string();
+  PrepareGame(engine, scenario, file);
+  // A screen drawn only when something reads it: shares, captures and --frame-out.
+  GameView view(engine, options.frameWidth, options.frameHeight, /*drawOnRead=*/true);
+  game->Begin(scenario.scene.value_or(SceneNames::kSplash));
+  // Declared after the view and the game, so they write before either goes.
+  const std::optional<AtRunEnd> frameWriter = FrameWriter(view, options, err);
+  const std::optional<AtRunEnd> audioWriter = AudioWriter(engine, options, err);
+  return PlaySteps(*game, operations, scenario, file, out, err);
+}
 
+}  // namespace
+
+int RunScenario(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+  try {
+    return Play(options, out, err);
+  } catch (const RunStop& stop) {
+    err << stop.line << '\n';
+    return stop.exitCode;
+  }
+}
 
 }  // namespace tf

@@ -7,12 +7,12 @@
 namespace tf {
 
 struct RunnerOptions {
-  std::filesystem::path scenarioFile;
-  std::filesystem::path assetsFolder;
-  std::filesystem::path storeFile;      // empty: a fresh store in a temporary file
-  std::optional<std::uint32_t> seed;    // over the scenario's own seed
-  std::filesystem::path audioOut;       // empty: no WAV; else the run's sound, written when the run ends
-  std::filesystem::path frameOut;       // empty: no picture; else the last frame as PNG at the end
+  std::filesystem::path scenarioFile{};
+  std::filesystem::path assetsFolder{};
+  std::filesystem::path storeFile{};    // empty: a fresh store in a temporary file
+  std::optional<std::uint32_t> seed{};  // over the scenario's own seed
+  std::filesystem::path audioOut{};     // empty: no WAV; else the run's sound, written when the run ends
+  std::filesystem::path frameOut{};     // empty: no picture; else the last frame as PNG at the end
   int frameWidth = 540;                 // the headless screen, portrait
   int frameHeight = 960;
 };

@@ -81,78 +81,117 @@ StoredValue ReadStored(const Reader& reader, const std::string& key, const json&
   return stored;
 }
 
-ScenarioStep ReadStep(const Reader& reader, size_t index, const json& value, const Operations& operations) {
+// What a step reader sees: the step's own member, where it stands for messages, and the
+// whole step object (a call's "arg" sits beside its member).
+struct StepSource {
+  const Reader& reader;
+  const Operations& operations;
+  size_t index;
+  const json& step;
+  const json& content;
+  std::string where;
+};
+
+using StepReader = void (*)(const StepSource&, ScenarioStep&);
+
+void ReadWait(const StepSource& s, ScenarioStep& step) {
+  step.kind = ScenarioStep::Kind::Wait;
+  step.seconds = s.reader.Number(s.content, s.where, 0.0, kMaxWaitSeconds);
+}
+
+void ReadFrames(const StepSource& s, ScenarioStep& step) {
+  step.kind = ScenarioStep::Kind::Frames;
+  step.frames = s.reader.Integer(s.content, s.where, 0, kMaxFrames);
+}
+
+void ReadAxis(const StepSource& s, ScenarioStep& step) {
+  step.kind = ScenarioStep::Kind::Axis;
+  s.reader.Object(s.content, s.where);
+  for (const auto& [axis, number] : s.content.items()) {
+    if (axis != "Horizontal" && axis != "Vertical")
+      s.reader.Fail(s.where, "has unknown axis \"" + axis + "\" (Horizontal or Vertical)");
+    step.axes[axis] = static_cast<float>(s.reader.Number(number, s.where + ", axis \"" + axis + "\"", -1.0, 1.0));
+  }
+}
+
+void ReadKey(const StepSource& s, ScenarioStep& step) {
+  step.kind = ScenarioStep::Kind::Key;
+  step.name = s.reader.Text(s.content, s.where);
+}
+
+void ReadClick(const StepSource& s, ScenarioStep& step) {
+  step.kind = ScenarioStep::Kind::Click;
+  step.name = s.reader.Text(s.content, s.where);
+}
+
+void ReadType(const StepSource& s, ScenarioStep& step) {
+  step.kind = ScenarioStep::Kind::Type;
+  s.reader.Object(s.content, s.where);
+  if (!s.content.contains("into")) s.reader.Fail(s.where, "needs \"into\"");
+  if (!s.content.contains("text")) s.reader.Fail(s.where, "needs \"text\"");
+  step.name = s.reader.Text(s.content["into"], s.where + ", \"into\"");
+  step.text = s.reader.Text(s.content["text"], s.where + ", \"text\"", true);
+}
+
+void ReadCall(const StepSource& s, ScenarioStep& step) {
+  step.kind = ScenarioStep::Kind::Call;
+  step.name = s.reader.Text(s.content, s.where);
+  const auto argument = s.operations.ArgumentOf(step.name);
+  if (!argument) s.reader.Fail(s.where, "names no operation the game offers: \"" + step.name + "\"");
+  if (!s.step.contains("arg")) return;
+  const std::string where = Reader::Step(s.index, "arg");
+  if (*argument != Operations::Argument::Integer) s.reader.Fail(where, "is not taken by " + step.name);
+  step.arg = static_cast<int>(
+      s.reader.Integer(s.step["arg"], where, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void ReadRemote(const StepSource& s, ScenarioStep& step) {
+  step.kind = ScenarioStep::Kind::Remote;
+  s.reader.Object(s.content, s.where);
+  const json& status = s.content.contains("status") ? s.content["status"] : json();
+  if (!status.is_string() || (status != "success" && status != "failure"))
+    s.reader.Fail(s.where, "needs \"status\": \"success\" or \"failure\"");
+  step.remote = s.content;
+}
+
+void ReadAd(const StepSource& s, ScenarioStep& step) {
+  step.kind = ScenarioStep::Kind::Ad;
+  step.name = s.reader.Text(s.content, s.where);
+  if (step.name != "reward" && step.name != "close") s.reader.Fail(s.where, "must be \"reward\" or \"close\"");
+}
+
+void ReadDump(const StepSource& s, ScenarioStep& step) {
+  step.kind = ScenarioStep::Kind::Dump;
+  step.name = s.reader.Text(s.content, s.where, true);
+}
+
+// One reader per step kind, by the step's member name.
+const std::map<std::string, StepReader, std::less<>> kStepReaders = {
+    {"wait", ReadWait},   {"frames", ReadFrames}, {"axis", ReadAxis},     {"key", ReadKey},
+    {"click", ReadClick}, {"type", ReadType},     {"call", ReadCall},     {"remote", ReadRemote},
+    {"ad", ReadAd},       {"dump", ReadDump},
+};
+
+// The step's own member: the only one, except that a call may carry "arg" beside it.
+std::string StepKind(const Reader& reader, size_t index, const json& value) {
   if (!value.is_object() || value.empty())
     reader.Fail("step " + std::to_string(index), "must be an object with one member");
-  ScenarioStep step;
   // Members are sorted, so "arg" may come before the step's own member.
   auto first = value.begin();
   if (first.key() == "arg" && value.size() > 1) ++first;
   const std::string kind = first.key();
-  const json& content = first.value();
-  const std::string where = Reader::Step(index, kind);
-  const bool hasArg = value.contains("arg");
-  if (value.size() > (kind == "call" && hasArg ? 2u : 1u)) {
-    for (const auto& [member, unused] : value.items())
-      if (member != kind && !(kind == "call" && member == "arg"))
-        reader.Fail(Reader::Step(index, member), "is not expected here");
-  }
+  for (const auto& [member, unused] : value.items())
+    if (member != kind && !(kind == "call" && member == "arg"))
+      reader.Fail(Reader::Step(index, member), "is not expected here");
+  return kind;
+}
 
-  if (kind == "wait") {
-    step.kind = ScenarioStep::Kind::Wait;
-    step.seconds = reader.Number(content, where, 0.0, kMaxWaitSeconds);
-  } else if (kind == "frames") {
-    step.kind = ScenarioStep::Kind::Frames;
-    step.frames = reader.Integer(content, where, 0, kMaxFrames);
-  } else if (kind == "axis") {
-    step.kind = ScenarioStep::Kind::Axis;
-    reader.Object(content, where);
-    for (const auto& [axis, number] : content.items()) {
-      if (axis != "Horizontal" && axis != "Vertical")
-        reader.Fail(where, "has unknown axis \"" + axis + "\" (Horizontal or Vertical)");
-      step.axes[axis] = static_cast<float>(reader.Number(number, where + ", axis \"" + axis + "\"", -1.0, 1.0));
-    }
-  } else if (kind == "key") {
-    step.kind = ScenarioStep::Kind::Key;
-    step.name = reader.Text(content, where);
-  } else if (kind == "click") {
-    step.kind = ScenarioStep::Kind::Click;
-    step.name = reader.Text(content, where);
-  } else if (kind == "type") {
-    step.kind = ScenarioStep::Kind::Type;
-    reader.Object(content, where);
-    if (!content.contains("into")) reader.Fail(where, "needs \"into\"");
-    if (!content.contains("text")) reader.Fail(where, "needs \"text\"");
-    step.name = reader.Text(content["into"], where + ", \"into\"");
-    step.text = reader.Text(content["text"], where + ", \"text\"", true);
-  } else if (kind == "call") {
-    step.kind = ScenarioStep::Kind::Call;
-    step.name = reader.Text(content, where);
-    const auto argument = operations.ArgumentOf(step.name);
-    if (!argument) reader.Fail(where, "names no operation the game offers: \"" + step.name + "\"");
-    if (hasArg) {
-      if (*argument != Operations::Argument::Integer)
-        reader.Fail(Reader::Step(index, "arg"), "is not taken by " + step.name);
-      step.arg = static_cast<int>(reader.Integer(value["arg"], Reader::Step(index, "arg"),
-                                                 std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    }
-  } else if (kind == "remote") {
-    step.kind = ScenarioStep::Kind::Remote;
-    reader.Object(content, where);
-    if (!content.contains("status") || !content["status"].is_string() ||
-        (content["status"] != "success" && content["status"] != "failure"))
-      reader.Fail(where, "needs \"status\": \"success\" or \"failure\"");
-    step.remote = content;
-  } else if (kind == "ad") {
-    step.kind = ScenarioStep::Kind::Ad;
-    step.name = reader.Text(content, where);
-    if (step.name != "reward" && step.name != "close") reader.Fail(where, "must be \"reward\" or \"close\"");
-  } else if (kind == "dump") {
-    step.kind = ScenarioStep::Kind::Dump;
-    step.name = reader.Text(content, where, true);
-  } else {
-    reader.Fail("step " + std::to_string(index), "has unknown kind \"" + kind + "\"");
-  }
+ScenarioStep ReadStep(const Reader& reader, size_t index, const json& value, const Operations& operations) {
+  const std::string kind = StepKind(reader, index, value);
+  const auto found = kStepReaders.find(kind);
+  if (found == kStepReaders.end()) reader.Fail("step " + std::to_string(index), "has unknown kind \"" + kind + "\"");
+  ScenarioStep step;
+  found->second({reader, operations, index, value, value[kind], Reader::Step(index, kind)}, step);
   return step;
 }
 

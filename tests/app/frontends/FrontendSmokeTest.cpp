@@ -2,6 +2,7 @@
 // X window under Xvfb.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,23 @@ TEST_F(FrontendSmokeTest, WithoutADisplayAWindowIsRefusedWithOneLine) {
   const testing::ProcessResult run = testing::RunTilefall({"--window", "--frames", "5"}, home, "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.stderrText.find("tilefall: cannot open a window"), std::string::npos) << run.stderrText;
+}
+
+// SDL would fall back to its "offscreen" driver and play out of sight until killed.
+TEST_F(FrontendSmokeTest, WithNoDisplayAtAllAWindowIsRefusedInOneLineAtOnce) {
+  const testing::ProcessResult run =
+      testing::RunTilefall({"--window"}, home, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.stderrText.starts_with("tilefall: cannot open a window: no display")) << run.stderrText;
+  EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 1) << run.stderrText;
+}
+
+// No sound driver is named, so SDL probes the machine's devices as it would for a player.
+TEST_F(FrontendSmokeTest, TheWindowLeavesStderrToTheGamesOwnLines) {
+  const testing::ProcessResult run =
+      testing::RunTilefall({"--window", "--frames", "30"}, home, "env -u SDL_AUDIODRIVER SDL_VIDEODRIVER=dummy");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.stderrText, "") << "the debug log has its file, and the sound library's probing goes nowhere";
 }
 
 }  // namespace

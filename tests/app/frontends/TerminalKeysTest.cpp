@@ -20,6 +20,9 @@ TEST(TerminalKeysTest, KeysTextAndMouseFromRawBytes) {
       {"wЖ", {{Kind::Text, "w", 0, 0}, {Kind::Text, "Ж", 0, 0}}},
       {"\x1b[<0;12;5M\x1b[<0;12;5m", {{Kind::MouseDown, {}, 11, 4, }, {Kind::MouseUp, {}, 11, 4}}},
       {"\x1b[<2;1;1M\x1b[15~x", {{Kind::Text, "x", 0, 0}}},  // right button and F5 are ignored
+      // A drag under button-event tracking: press, motion with the button held, release.
+      {"\x1b[<0;3;4M\x1b[<32;5;4M\x1b[<0;5;4m", {{Kind::MouseDown, {}, 2, 3}, {Kind::MouseMove, {}, 4, 3}, {Kind::MouseUp, {}, 4, 3}}},
+      {"\x1b[<34;5;4M\x1b[<35;5;4M", {}},  // a right-button drag, and motion with no button
   };
   for (const Case& c : cases) {
     TerminalKeys keys;

@@ -98,7 +98,20 @@ TEST_F(RunnerExitTest, PlainStartWithoutATerminalPlaysTheDemoAndSaysWhatItDid) {
   EXPECT_NE(out.find("\"Level:1\""), std::string::npos) << out;
   EXPECT_NE(out.find("Pressed Play"), std::string::npos) << out;
   EXPECT_NE(out.find("Level 3: "), std::string::npos) << "the demo plays a few levels by itself:\n" << out;
-  EXPECT_TRUE(fs::exists(home / "data" / "tilefall" / "store.db")) << "the demo plays on the player's own store";
+  EXPECT_FALSE(fs::exists(home / "data" / "tilefall" / "store.db")) << "the demo plays on a fresh store, not the player's";
+}
+
+TEST_F(RunnerExitTest, TheDemoPastTheLastLevelSaysSoAndPlaysFromLevelOne) {
+  const std::string store = (home / "beyond.db").string();
+  ASSERT_EQ(Run(R"({"store": {"Level": {"int": 100000}, "Concent": {"string": "true"}}})", {"--store", store}).exitCode, 0);
+  const testing::ProcessResult run = testing::RunTilefall({"--headless", "--store", store}, home);
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_EQ(run.stderrText, "");
+  std::string out;
+  for (const std::string& line : run.stdoutLines) out += line + "\n";
+  EXPECT_NE(out.find("\nLevel100001 has no level file, so the demo plays from level 1.\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\nLevel 1: "), std::string::npos) << out;
+  EXPECT_NE(out.find("\nLevel 3: "), std::string::npos) << out;
 }
 
 TEST_F(RunnerExitTest, FrameOutWritesTheLastFrameAsAPortraitPngEvenWhenAStepFails) {
@@ -135,7 +148,7 @@ TEST_F(RunnerExitTest, AutoplayPastTheLastLevelStopsWithOneLine) {
   const std::string store = (home / "beyond.db").string();
   ASSERT_EQ(Run(R"({"store": {"Level": {"int": 100000}}})", {"--store", store}).exitCode, 0);
   const testing::ProcessResult run = testing::RunTilefall({"--headless", "--autoplay", "1", "--store", store}, home);
-  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.exitCode, 3);
   EXPECT_EQ(run.stderrText, "autoplay: Level100001: no level file to play\n");
 }
 

@@ -1,0 +1,84 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <ostream>
+#include <string>
+
+namespace tf {
+namespace {
+
+struct Flags {
+  bool window = false;
+  bool terminal = false;
+  bool headless = false;
+};
+
+// The options, and which of them do not fit together: CLI11 refuses those as parse errors.
+void Declare(CLI::App& cli, CommandLine& line, Flags& flags) {
+  CLI::Option* window = cli.add_flag("--window", flags.window, "Play in a window");
+  CLI::Option* terminal = cli.add_flag("--terminal", flags.terminal, "Play in this terminal");
+  CLI::Option* headless = cli.add_flag("--headless", flags.headless, "No display: a scenario, an autoplay, or a short demo");
+  CLI::Option* frames = cli.add_option("--frames", line.frames, "With --window: close after this many frames (smoke tests)")
+                            ->check(CLI::Range(1, 10000000));
+  // An unreadable scenario file is the runner's to report, with its own exit code.
+  CLI::Option* scenario = cli.add_option("--scenario", line.scenario, "Play this scenario file headless and print its snapshots");
+  cli.add_option("--store", line.store, "The store file (default: the player's; a fresh one for a scenario or the demo)");
+  cli.add_option("--seed", line.seed, "Seed of the random source (over a scenario's own)");
+  CLI::Option* autoplay = cli.add_option("--autoplay", line.autoplay, "Play N levels headless from the stored level on, moved by the built-in solver")
+                              ->check(CLI::Range(1, 100000));
+  cli.add_option("--assets", line.assets, "The assets folder")->check(CLI::ExistingDirectory);
+  CLI::Option* audioOut = cli.add_option("--audio-out", line.audioOut, "With --scenario: write the run's sound here (16-bit PCM WAV, 48 kHz stereo)");
+  CLI::Option* frameOut = cli.add_option("--frame-out", line.frameOut, "With --scenario: write the last drawn frame here (PNG)");
+
+  window->excludes(terminal)->excludes(headless);
+  terminal->excludes(headless);
+  frames->needs(window);
+  for (CLI::Option* run : {scenario, autoplay}) run->excludes(window)->excludes(terminal);
+  scenario->excludes(autoplay);
+  audioOut->needs(scenario);
+  frameOut->needs(scenario);
+  cli.footer("Exit codes: 0 done, 1 the game cannot start, 2 the command line or the scenario file cannot be used, "
+             "3 a scenario step or an autoplayed level failed.");
+}
+
+CommandLine::Frontend FrontendOf(const CommandLine& line, const Flags& flags) {
+  using Frontend = CommandLine::Frontend;
+  if (flags.window) return Frontend::Window;
+  if (flags.terminal) return Frontend::Terminal;
+  if (flags.headless || !line.scenario.empty() || line.autoplay > 0) return Frontend::Headless;
+  return Frontend::Any;
+}
+
+// CLI11's messages, flattened to the one line a mistake gets.
+std::string OneLine(std::string text) {
+  for (char& c : text) c = c == '\n' ? ' ' : c;
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Read(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                                             int& exitCode) {
+  CLI::App cli{"Tilefall: slide the cube, take every gem, watch the tiles fall."};
+  CommandLine line;
+  Flags flags;
+  Declare(cli, line, flags);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+      exitCode = cli.exit(error, out, err);  // --help
+      return std::nullopt;
+    }
+    err << "tilefall: " << OneLine(error.what()) << " (--help lists the options)\n";
+    exitCode = kUnusable;
+    return std::nullopt;
+  }
+  line.frontend = FrontendOf(line, flags);
+  exitCode = 0;
+  return line;
+}
+
+}  // namespace tf

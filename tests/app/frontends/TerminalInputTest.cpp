@@ -1,0 +1,87 @@
+// The terminal's input from parsed terminal events: no terminal, a bare engine.
+#include "app/frontends/TerminalInput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
+
+namespace tf {
+namespace {
+
+using Kind = TerminalEvent::Kind;
+
+TerminalEvent K(Kind kind) { return {kind, {}, 0, 0}; }
+TerminalEvent T(const char* text) { return {Kind::Text, text, 0, 0}; }
+TerminalEvent M(Kind kind, int column, int row) { return {kind, {}, column, row}; }
+
+class TerminalInputTest : public ::testing::Test {
+ protected:
+  TerminalInputTest() {
+    hooks.typing = [this] { return typing; };
+    hooks.type = [this](const std::string& text) { typed += text; };
+    hooks.pointer = [this](int column, int row, int columns, int rows, PointerPhase phase) {
+      const char* names[] = {"down", "move", "up"};
+      calls.push_back(std::string(names[static_cast<int>(phase)]) + " " + std::to_string(column) + "," +
+                      std::to_string(row) + " of " + std::to_string(columns) + "x" + std::to_string(rows));
+    };
+  }
+  void Send(const std::vector<TerminalEvent>& events) {
+    for (const TerminalEvent& event : events) input.Handle(event, 80, 24);
+    input.BeginFrame();
+    engine.input().BeginFrame();
+  }
+
+  Engine engine;
+  TerminalFrontend::Hooks hooks;
+  TerminalInput input{engine, hooks};
+  bool typing = false;
+  std::string typed;
+  std::vector<std::string> calls;
+};
+
+TEST_F(TerminalInputTest, EveryKeyPressReachesTheGameByTheWindowsNamesUnlessAFieldTakesTheTyping) {
+  struct Case {
+    const char* what;
+    bool typing;
+    std::vector<TerminalEvent> events;
+    std::vector<std::string> down;
+    std::vector<std::string> up;
+    std::string typed;
+    float horizontal;
+  };
+  const std::vector<Case> cases = {
+      {"the capture key, either case", false, {T("g")}, {"G"}, {"g"}, "g", 0.0f},
+      {"WASD are their letters and a move", false, {T("D")}, {"D"}, {"Right"}, "", 1.0f},
+      {"named keys", false, {K(Kind::Left), K(Kind::Enter), K(Kind::BackTab), T(" ")}, {"Left", "Return", "Tab", "Space"}, {}, " ", -1.0f},
+      {"typing into a field", true, {T("g"), T("d"), K(Kind::Backspace)}, {}, {"G", "D", "Backspace"}, "gd", 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    typing = c.typing;
+    typed.clear();
+    Send(c.events);
+    for (const std::string& key : c.down) EXPECT_TRUE(engine.input().KeyDown(key)) << key;
+    for (const std::string& key : c.up) EXPECT_FALSE(engine.input().KeyDown(key)) << key;
+    EXPECT_EQ(typed, c.typed);
+    EXPECT_EQ(engine.input().Axis("Horizontal"), c.horizontal);
+    for (int i = 0; i < MovePulse::kFrames; ++i) Send({});
+  }
+}
+
+TEST_F(TerminalInputTest, TheMouseDragsTheUiAndEscapeOrCtrlCAsksToLeave) {
+  Send({M(Kind::MouseDown, 10, 5), M(Kind::MouseMove, 12, 5), M(Kind::MouseUp, 12, 6)});
+  EXPECT_EQ(calls, (std::vector<std::string>{"down 10,5 of 80x24", "move 12,5 of 80x24", "up 12,6 of 80x24"}));
+  EXPECT_FALSE(input.quit());
+  for (Kind leave : {Kind::Escape, Kind::Interrupt}) {
+    TerminalInput fresh(engine, hooks);
+    fresh.Handle(K(leave), 80, 24);
+    EXPECT_TRUE(fresh.quit());
+  }
+}
+
+}  // namespace
+}  // namespace tf

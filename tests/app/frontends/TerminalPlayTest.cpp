@@ -1,0 +1,59 @@
+// The game on a real pseudo-terminal, played with the keys a player types.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/app/frontends/PtyProcess.h"
+#include "tests/support/TilefallProcess.h"
+
+namespace tf {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class TerminalPlayTest : public ::testing::Test {
+ protected:
+  TerminalPlayTest() : home(testing::FreshHome("terminal")) {}
+  fs::path Data() const { return home / "data" / "tilefall"; }
+  fs::path home;
+};
+
+// No sound driver is named, so SDL probes the machine's devices as it would for a player.
+TEST_F(TerminalPlayTest, KeysReachTheGameAndNothingButTheGameWritesOnTheScreen) {
+  testing::PtyProcess game({"--terminal"}, home, {"SDL_AUDIODRIVER"});
+  ASSERT_TRUE(game.started());
+  ASSERT_TRUE(game.WaitForText("Accept", 20)) << game.Text();
+  game.Type("\t\r");  // the ads question: accepted
+  ASSERT_TRUE(game.WaitForText("Play", 10)) << game.Text();
+  game.Type("\t\r");  // Play
+  ASSERT_TRUE(game.WaitForText("Level 1", 10)) << game.Text();
+  game.Type("g");
+  EXPECT_TRUE(game.WaitUntil([&] { return fs::exists(Data() / "captures" / "ScreenShot-80X48-0.png"); }, 10))
+      << "the developer capture on G";
+  game.Type("\x1b");
+  EXPECT_EQ(game.Wait(10), 0);
+
+  EXPECT_NE(game.screen().find("\x1b[?1002h"), std::string::npos) << "drags are reported while a button is held";
+  EXPECT_TRUE(game.screen().ends_with("\x1b[?1049l")) << "the terminal is itself again at the end";
+  EXPECT_EQ(Contents(game.stderrFile()), "") << "no library and no log line wrote on the player's screen";
+  EXPECT_NE(Contents(Data() / "tilefall.log").find("Level1\n"), std::string::npos) << "the log has its own file";
+}
+
+TEST_F(TerminalPlayTest, AWindowWithNoDisplayLeavesTheTerminalToPlayIn) {
+  testing::PtyProcess game({"--window"}, home, {"SDL_VIDEODRIVER"});
+  ASSERT_TRUE(game.started());
+  ASSERT_TRUE(game.WaitForText("Accept", 20)) << game.Text();
+  game.Type("\x1b");
+  EXPECT_EQ(game.Wait(10), 0);
+  EXPECT_EQ(Contents(game.stderrFile()), "");
+}
+
+}  // namespace
+}  // namespace tf
