@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,12 +22,12 @@ namespace {
 class Waiter : public Component {
  public:
   std::vector<std::string>* trace = nullptr;
-  std::shared_future<void> gate;
+  const std::atomic<bool>* gate = nullptr;  // the work waits until it opens
 
   void Update() override { trace->push_back("update " + std::to_string(frame())); }
   Routine AwaitWork() {
     const int value = co_await BackgroundTask<int>::Start([gate = gate] {
-                        gate.wait();
+                        while (!*gate) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                         return 42;
                       }).result();
     trace->push_back("resumed " + std::to_string(frame()) + " with " + std::to_string(value));
@@ -48,23 +47,19 @@ class BackgroundTaskTest : public ::testing::Test {
   Waiter& MakeWaiter() {
     Waiter& waiter = GameObject::Create("Waiter").AddComponent<Waiter>();
     waiter.trace = &trace;
-    waiter.gate = gate;
+    waiter.gate = &gate;
     return waiter;
   }
-  void Open() {
-    if (!opened) gateOpen.set_value();
-    opened = true;
-  }
+  void Open() { gate = true; }
   // Until the worker has handed its result to the main thread queue.
   void AwaitHandOver() {
     while (engine.services().mainThread.pendingCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
-  Engine engine;
-  std::promise<void> gateOpen;
-  std::shared_future<void> gate = gateOpen.get_future().share();
-  bool opened = false;
+  // Before the engine, so they outlive the worker and the components that look at them.
+  std::atomic<bool> gate{false};
   std::vector<std::string> trace;
+  Engine engine;
 };
 
 TEST_F(BackgroundTaskTest, AWaitingRoutineResumesAtStepSixOfTheFrameThatReceivesTheResult) {
@@ -85,8 +80,8 @@ TEST_F(BackgroundTaskTest, AWaitingRoutineResumesAtStepSixOfTheFrameThatReceives
 TEST_F(BackgroundTaskTest, AnOwnerGoneBeforeTheResultMissesItAndTheFrameNeverWaits) {
   Waiter& waiter = MakeWaiter();
   engine.RunFrame();
-  auto task = BackgroundTask<int>::Start([gate = gate] {
-    gate.wait();
+  auto task = BackgroundTask<int>::Start([gate = &gate] {
+    while (!*gate) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 7;
   });
   int called = 0;
