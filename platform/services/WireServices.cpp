@@ -12,6 +12,7 @@
 #include "platform/services/Debug.h"
 #include "platform/services/OutsideEvents.h"
 #include "platform/services/Services.h"
+#include "platform/services/http/HttpClient.h"
 
 namespace tf {
 
@@ -27,6 +28,8 @@ void WireServices(Engine& engine, const ServicesOptions& options) {
   if (!options.resourcesRoot.empty()) services.resources = std::make_unique<Resources>(options.resourcesRoot);
   if (!options.analyticsFile.empty()) services.analytics = std::make_unique<Analytics>(options.analyticsFile);
   services.settings = options.settings;
+  if (options.settings)
+    services.http = std::make_unique<HttpClient>(HttpClientOptions::Read(*options.settings), services.mainThread);
   services.random.Seed(options.seed);
   services.worker = std::make_unique<BackgroundWorker>();
 }
