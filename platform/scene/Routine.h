@@ -17,7 +17,9 @@ class Component;
 //
 // House rules (g++ 12): a routine is a member function or a free function that takes its
 // arguments by value; never a lambda coroutine (its captures dangle after the first
-// suspension) and never a reference parameter. A routine is created suspended; it runs when
+// suspension) and never a reference parameter. Nor is a temporary that owns memory (a lambda,
+// a braced struct of strings) written inside a co_await expression: g++ 12 may free it twice;
+// build it in a variable before the co_await. A routine is created suspended; it runs when
 // Component::StartCoroutine starts it, or when another routine awaits it.
 class [[nodiscard]] Routine {
  public:

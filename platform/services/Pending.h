@@ -16,7 +16,11 @@ namespace tf {
 // a server. Copies share one result. Main thread only; the services deliver it from their
 // MainThreadQueue work at the start of frame step 6.
 //
-//   std::vector<Clip> clips = co_await BackgroundTask<std::vector<Clip>>::Start(ReadMusic).result();
+//   const BackgroundTask<Clips> reading = BackgroundTask<Clips>::Start(ReadMusic);
+//   Clips clips = co_await reading.result();
+//
+// (Make the task before the co_await: g++ 12 frees the captures of a lambda written inside a
+// co_await expression twice.)
 //
 // A routine that awaits it resumes at step 6 of the frame in which it arrives (routines resume
 // right after the queue drains), or goes straight on when it has arrived already.

@@ -8,6 +8,7 @@
 #include "platform/services/BackgroundWorker.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/RemoteConfigService.h"
+#include "platform/services/http/HttpClient.h"
 
 namespace tf {
 

@@ -15,6 +15,7 @@ class RemoteConfigService;
 class ScriptedConfigSource;
 class BackgroundWorker;
 class DebugLog;
+class HttpClient;
 class KeyValueStore;
 class Resources;
 class Screen;
@@ -23,8 +24,8 @@ class Settings;
 // The device services of one running game. The engine owns them; WireServices fills them, for
 // play and for tests alike, and game code reaches each one through its own static facade
 // (Store, Resources::Load, Debug::Log, Application, Analytics::CustomEvent, Random, Screen,
-// Material::Shared, ShareSheet), never through this struct. A service that is missing (a test
-// that needs no store) is null, and its facade says so with an assert.
+// Material::Shared, ShareSheet, HttpClient::Send), never through this struct. A service that
+// is missing (a test that needs no store) is null, and its facade says so with an assert.
 //
 // Destroyed after the engine's world, so OnDestroy hooks may still store and log.
 struct Services {
@@ -47,6 +48,7 @@ struct Services {
   std::unique_ptr<RemoteConfigService> remoteConfig;
   ScriptedConfigSource* remoteScript = nullptr;  // the headless runner's answers, when it scripts them
   MainThreadQueue mainThread;
+  std::unique_ptr<HttpClient> http;          // after mainThread, which its thread posts to
   std::unique_ptr<BackgroundWorker> worker;  // last: its thread may still post to mainThread
 
   // The services of the running engine.

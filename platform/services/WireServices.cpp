@@ -16,6 +16,7 @@
 #include "platform/services/stand-ins/ScriptedConfigSource.h"
 #include "platform/services/OutsideEvents.h"
 #include "platform/services/Services.h"
+#include "platform/services/http/HttpClient.h"
 
 namespace tf {
 namespace {
@@ -50,6 +51,8 @@ void WireServices(Engine& engine, const ServicesOptions& options) {
   if (!options.resourcesRoot.empty()) services.resources = std::make_unique<Resources>(options.resourcesRoot);
   if (!options.analyticsFile.empty()) services.analytics = std::make_unique<Analytics>(options.analyticsFile);
   services.settings = options.settings;
+  if (options.settings)
+    services.http = std::make_unique<HttpClient>(HttpClientOptions::Read(*options.settings), services.mainThread);
   WireRemoteConfig(services, options);
   if (options.seed) {
     services.random.Seed(*options.seed);

@@ -26,10 +26,13 @@ class Waiter : public Component {
 
   void Update() override { trace->push_back("update " + std::to_string(frame())); }
   Routine AwaitWork() {
-    const int value = co_await BackgroundTask<int>::Start([gate = gate] {
-                        while (!*gate) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                        return 42;
-                      }).result();
+    // g++ 12 frees the lambda's captures twice when it is written inside the co_await
+    // expression: start the task first.
+    const BackgroundTask<int> task = BackgroundTask<int>::Start([gate = gate] {
+      while (!*gate) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return 42;
+    });
+    const int value = co_await task.result();
     trace->push_back("resumed " + std::to_string(frame()) + " with " + std::to_string(value));
   }
 
