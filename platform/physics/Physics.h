@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/CellTable.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
@@ -99,19 +100,6 @@ class Physics {
     unsigned long long secondSequence;
     bool enter;
   };
-  // Open-addressing table from a packed cell coordinate to its member list.
-  struct CellTable {
-    std::vector<std::uint64_t> keys;  // kEmptyKey where free
-    std::vector<std::uint32_t> slots;
-    std::vector<std::vector<ProxyId>> members;
-    std::vector<ProxyId>* Find(std::uint64_t key);
-    std::vector<ProxyId>& Get(std::uint64_t key);
-    void Clear();
-
-   private:
-    void Grow();
-  };
-
   // Called by BoxCollider (lifecycle) and Transform (change tracking).
   void SwitchOn(BoxCollider& collider);
   void SwitchOff(BoxCollider& collider);
@@ -119,7 +107,12 @@ class Physics {
   void NoteMoved(Transform& transform);
 
   bool CastRay(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, RaycastHit& hit);
-  void Sync();
+  // Brings the grid up to date before a ray or a step. Inline: a still board, the usual case,
+  // then costs no call.
+  void Sync() {
+    if (!moved_.empty() || !refreshQueue_.empty()) SyncChanges();
+  }
+  void SyncChanges();
   void RebinSubtree(GameObject& object);
   void Watch(GameObject& object);
   void Rebin(ProxyId id);
@@ -129,6 +122,7 @@ class Physics {
   void WalkRayCells(const Ray& ray, Best& best);
   void Consider(ProxyId id, const Ray& ray, Best& best);
   void Evaluate(ProxyId id, std::vector<Contact>& events);
+  void GatherOverlaps(ProxyId id);
   void DropContacts(ProxyId id);
   void Tell(const Ref<BoxCollider>& self, const Ref<BoxCollider>& other, bool enter);
   bool IsOn(const BoxCollider* collider) const;
