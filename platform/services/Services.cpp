@@ -7,6 +7,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/BackgroundWorker.h"
 #include "platform/services/DebugLog.h"
+#include "platform/services/ads/AdsSdk.h"
 
 namespace tf {
 

@@ -10,6 +10,7 @@
 
 namespace tf {
 
+class AdsSdk;
 class Analytics;
 class BackgroundWorker;
 class DebugLog;
@@ -41,6 +42,7 @@ struct Services {
   RandomSource random;
   MaterialRegistry materials;
   ShareSheet::Presenter sharePresenter;  // empty: shares are recorded and answered at once
+  std::unique_ptr<AdsSdk> ads;           // reached through Ads
   Screen* screen = nullptr;              // the app's view owns it; null when nothing draws
   MainThreadQueue mainThread;
   std::unique_ptr<BackgroundWorker> worker;  // last: its thread may still post to mainThread
