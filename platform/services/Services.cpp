@@ -9,6 +9,7 @@
 #include "platform/services/DebugLog.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/services/http/HttpClient.h"
+#include "platform/services/ads/AdsSdk.h"
 
 namespace tf {
 

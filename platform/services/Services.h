@@ -10,6 +10,7 @@
 
 namespace tf {
 
+class AdsSdk;
 class Analytics;
 class RemoteConfigService;
 class ScriptedConfigSource;
@@ -44,6 +45,7 @@ struct Services {
   RandomSource random;
   MaterialRegistry materials;
   ShareSheet::Presenter sharePresenter;  // empty: shares are recorded and answered at once
+  std::unique_ptr<AdsSdk> ads;           // reached through Ads
   Screen* screen = nullptr;              // the app's view owns it; null when nothing draws
   std::unique_ptr<RemoteConfigService> remoteConfig;
   ScriptedConfigSource* remoteScript = nullptr;  // the headless runner's answers, when it scripts them

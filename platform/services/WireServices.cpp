@@ -17,6 +17,7 @@
 #include "platform/services/OutsideEvents.h"
 #include "platform/services/Services.h"
 #include "platform/services/http/HttpClient.h"
+#include "platform/services/stand-ins/StandInAds.h"
 
 namespace tf {
 namespace {
@@ -59,6 +60,7 @@ void WireServices(Engine& engine, const ServicesOptions& options) {
   } else {
     services.random.SeedFromEntropy();
   }
+  services.ads = std::make_unique<StandInAds>();  // until a real SDK is bound
   services.worker = std::make_unique<BackgroundWorker>();
 }
 
