@@ -7,6 +7,7 @@ struct SceneNames {
   static constexpr const char* kSplash = "Splash";  // the first scene the engine opens
   static constexpr const char* kMenu = "Menu";
   static constexpr const char* kGame = "Game";
+  static constexpr const char* kLoading = "Loading";  // the coins' way into the game
 };
 
 }  // namespace tf

@@ -34,8 +34,4 @@ const std::vector<std::string>& PlayerIdentity::Alphabet() {
   return alphabet;
 }
 
-void PlayerIdentity::AppendCharacter(std::string& id, const std::function<int(int low, int high)>& random) {
-  id += Alphabet()[static_cast<size_t>(random(0, kAlphabetSize))];
-}
-
 }  // namespace tf

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,6 @@ struct PlayerIdentity {
 
   // The alphabet, one UTF-8 character per entry, in its fixed order.
   static const std::vector<std::string>& Alphabet();
-  // Appends one drawn character to `id` for every draw of `random` (uniform in [0, 143)).
-  static void AppendCharacter(std::string& id, const std::function<int(int low, int high)>& random);
 };
 
 }  // namespace tf

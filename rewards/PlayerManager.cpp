@@ -6,23 +6,19 @@
 #include "core/LevelCompletion.h"
 #include "core/PlayerInput.h"
 #include "monetization/GameAnalytics.h"
-#include "platform/data/Store.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+#include "rewards/PlayerIdentity.h"
 
 namespace tf {
+
+PlayerManager::PlayerManager() : sybmols(PlayerIdentity::Alphabet()) {}
 
 void PlayerManager::OnEnable() {
   playerMover = gameObject().GetComponent<PlayerMover>();
   _gameManager = GameObject::FindObjectOfType<GameManager>();
-}
-
-void PlayerManager::Start() {
-  gims = 0;
-  bargm = 0.0f;
-  if (Scrollbar* bar = Scrollbars.get()) bar->SetSize(Store::GetFloat("GmSund"));
 }
 
 void PlayerManager::Update() {

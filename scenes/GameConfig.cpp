@@ -12,6 +12,9 @@ GameConfig GameConfig::FromSettings(const Settings& settings) {
   config.sound = SoundSettings::Read(settings);
   config.themes = ThemeSettings::Read(settings);
   config.remote = RemoteConfigSettings::Read(settings);
+  config.ads = AdSettings::Read(settings);
+  config.http = HttpClientOptions::Read(settings);
+  config.rewards = RewardSettings::Read(settings);
   return config;
 }
 

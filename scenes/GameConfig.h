@@ -2,8 +2,11 @@
 #include <vector>
 
 #include "core/SetTheme.h"
+#include "monetization/AdSettings.h"
 #include "platform/services/ApplicationSettings.h"
 #include "platform/services/RemoteConfigSettings.h"
+#include "platform/services/http/HttpClientOptions.h"
+#include "rewards/RewardSettings.h"
 #include "screens/ScreenSettings.h"
 #include "sound/SoundSettings.h"
 
@@ -19,6 +22,9 @@ struct GameConfig {
   SoundSettings sound;             // "sound"
   std::vector<LevelTheme> themes;  // "themes": one is drawn each time a level opens
   RemoteConfigSettings remote;     // "remoteConfigUrl": where the programme's configuration is
+  AdSettings ads;                  // "ads": the advertising SDK's key and units
+  HttpClientOptions http;          // "http": timeouts and the size of an answer
+  RewardSettings rewards;          // the reward programme's addresses
 
   // Throws SettingsError naming the first bad setting.
   static GameConfig FromSettings(const Settings& settings);

@@ -12,6 +12,11 @@
 #include "scenes/EffectTemplates.h"
 #include "scenes/GameConfig.h"
 #include "scenes/InGameCanvas.h"
+#include "scenes/RewardPanels.h"
+#include "scenes/AdAdapter.h"
+#include "scenes/ui/Palette.h"
+#include "platform/ui/UiKit.h"
+#include "rewards/PlayerManager.h"
 #include "scenes/PlayerCube.h"
 #include "scenes/TileTemplates.h"
 #include "screens/takeScreenShot.h"
@@ -33,6 +38,9 @@ void SetDefaultLook() {
 }  // namespace
 
 void BuildGameScene(const GameConfig& config) {
+  // The advertising adapter is the run's first scene's to make; a run that starts here makes it
+  // first, so it is ready before the programme asks it for anything.
+  if (!GameObject::Find("ShMaha")) BuildAdAdapter();
   // Tiles and gems are trigger volumes, and the cube's step ray must meet them.
   Physics::SetQueriesHitTriggers(true);
 
@@ -64,9 +72,10 @@ void BuildGameScene(const GameConfig& config) {
 
   GameObject::Create("ScreenShots").AddComponent<takeScreenShot>();
 
-  Scrollbar& gemBar = BuildInGameCanvas();
-  GameObject& player = BuildPlayerCube(&gemBar);
+  const InGameCanvas screen = BuildInGameCanvas();
+  GameObject& player = BuildPlayerCube(&screen.gemBar);
   manager.Players = &player;
+  BuildRewardPanels(UiKit(Palette::Style()), screen.canvas, *player.GetComponent<PlayerManager>());
 }
 
 }  // namespace tf

@@ -83,7 +83,7 @@ void BuildEndCards(const UiKit& kit, GameObject& canvas, InGameUI& screen) {
 
 }  // namespace
 
-Scrollbar& BuildInGameCanvas() {
+InGameCanvas BuildInGameCanvas() {
   GameObject& canvas = GameObject::Create("Canvas");
   canvas.AddComponent<Canvas>();
   InGameUI& screen = canvas.AddComponent<InGameUI>();
@@ -91,7 +91,7 @@ Scrollbar& BuildInGameCanvas() {
   Scrollbar& gemBar = BuildHud(kit, canvas, screen);
   BuildTutorial(kit, canvas, screen);
   BuildEndCards(kit, canvas, screen);
-  return gemBar;
+  return {canvas, gemBar};
 }
 
 }  // namespace tf

@@ -2,11 +2,17 @@
 
 namespace tf {
 
+class GameObject;
 class Scrollbar;
 
+// The in-game screen's root and the gem bar the player's controller fills.
+struct InGameCanvas {
+  GameObject& canvas;
+  Scrollbar& gemBar;
+};
+
 // The in-game screen: the playing HUD with the gem bar, the tutorial, the level-complete and
-// all-levels panels, each control named after the field or operation it serves. Returns the
-// gem bar for the player's controller.
-Scrollbar& BuildInGameCanvas();
+// all-levels panels, each control named after the field or operation it serves.
+InGameCanvas BuildInGameCanvas();
 
 }  // namespace tf

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiKit.h"
+#include "scenes/AdAdapter.h"
 #include "scenes/GameConfig.h"
 #include "scenes/SoundSetup.h"
 #include "scenes/ui/Palette.h"
@@ -28,9 +29,10 @@ void BuildSplashScene(const GameConfig& config) {
   screen.time = config.screens.splashTime;
   screen.m_LoadingText = &loading;
 
-  // The splash is the first scene, so its manager is the one that survives, ready before any
-  // sound is asked for.
+  // The splash is the first scene, so its sound manager and advertising adapter are the ones
+  // that survive, ready before any sound is asked for and before the first game starts.
   BuildSoundManager(config);
+  if (!GameObject::Find("ShMaha")) BuildAdAdapter();
 }
 
 }  // namespace tf

@@ -3,6 +3,7 @@
 #include "core/CoreOperations.h"
 #include "monetization/MonetizationOperations.h"
 #include "navigation/NavigationOperations.h"
+#include "rewards/RewardOperations.h"
 #include "screens/ScreenOperations.h"
 #include "sound/SoundOperations.h"
 
@@ -15,6 +16,7 @@ Operations GameOperations() {
   AddMonetizationOperations(operations);
   AddCoreOperations(operations);
   AddScreenOperations(operations);
+  AddRewardOperations(operations);
   return operations;
 }
 

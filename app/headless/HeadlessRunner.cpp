@@ -1,6 +1,9 @@
 #include "app/headless/HeadlessRunner.h"
 
+#include <chrono>
+#include <cmath>
 #include <functional>
+#include <thread>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -21,6 +24,8 @@
 #include "platform/scene/World.h"
 #include "platform/services/Services.h"
 #include "platform/time/Clock.h"
+#include "platform/services/stand-ins/ScriptedConfigSource.h"
+#include "platform/services/stand-ins/StandInAds.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/TextEntry.h"
 #include "navigation/SceneNames.h"
@@ -81,6 +86,34 @@ void Type(Engine& engine, const std::string& name, const std::string& text) {
   control->textEntry()->SetText(text);
 }
 
+// The next remote-configuration fetch, or the one in flight, answers so.
+void AnswerRemote(Engine& engine, const nlohmann::json& remote) {
+  ScriptedConfigSource* script = engine.services().remoteScript;
+  if (script == nullptr) throw StepFailure("the remote configuration fetches from the settings' address, not from steps");
+  const nlohmann::json values = remote.value("values", nlohmann::json::object());
+  script->Answer(remote["status"] == "success", values);
+}
+
+// The advertising stand-in pays the shown rewarded video ("reward") or closes what is shown.
+void FinishAd(const std::string& action) {
+  StandInAds* ads = StandInAds::Running();
+  if (ads == nullptr) throw StepFailure("the game's advertising SDK is not the stand-in the steps drive");
+  const bool done = action == "reward" ? ads->Reward() : ads->Close();
+  if (!done) throw StepFailure(action == "reward" ? "no rewarded video is shown" : "no advertisement is shown");
+}
+
+// Frames of the fixed step, each due at its place on the wall clock, so that game time and
+// real time move together and services on other threads (a server's answer) keep up.
+void RunRealtime(Engine& engine, double seconds) {
+  const double step = engine.clock().fixedStep();
+  const auto frames = static_cast<long long>(std::llround(seconds / step));
+  const auto start = std::chrono::steady_clock::now();
+  for (long long i = 1; i <= frames; ++i) {
+    engine.RunFrame();
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(step * static_cast<double>(i)));
+  }
+}
+
 void RunFrames(Engine& engine, long long frames) {
   for (long long i = 0; i < frames; ++i) engine.RunFrame();
 }
@@ -98,6 +131,7 @@ void Perform(GameSession& session, const Operations& operations, const ScenarioS
   Engine& engine = session.engine();
   switch (step.kind) {
     case ScenarioStep::Kind::Wait: Wait(engine, step.seconds); break;
+    case ScenarioStep::Kind::Realtime: RunRealtime(engine, step.seconds); break;
     case ScenarioStep::Kind::Frames: RunFrames(engine, step.frames); break;
     case ScenarioStep::Kind::Axis:
       for (const auto& [axis, value] : step.axes) engine.input().SetAxis(axis, value);
@@ -108,8 +142,8 @@ void Perform(GameSession& session, const Operations& operations, const ScenarioS
     case ScenarioStep::Kind::Call:
       if (std::string error = operations.Run(step.name, step.arg); !error.empty()) throw StepFailure(error);
       break;
-    case ScenarioStep::Kind::Remote: throw StepFailure("this build has no remote configuration to answer");
-    case ScenarioStep::Kind::Ad: throw StepFailure("this build has no advertising stand-in to drive");
+    case ScenarioStep::Kind::Remote: AnswerRemote(engine, step.remote); break;
+    case ScenarioStep::Kind::Ad: FinishAd(step.name); break;
     case ScenarioStep::Kind::Dump: PrintSnapshot(engine, step.name, out); break;
   }
 }
@@ -163,6 +197,9 @@ SessionOptions SessionFor(const RunnerOptions& options, const Scenario& scenario
   session.settingsOverrides = scenario.settings;
   session.language = scenario.language.value_or("English");
   session.version = scenario.version;
+  session.now = scenario.now;
+  // A scenario answers the remote configuration itself, unless its settings name a real address.
+  session.scriptRemoteConfig = !scenario.settings.contains("remoteConfigUrl");
   return session;
 }
 

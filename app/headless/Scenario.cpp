@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/scene/Operations.h"
+#include "platform/services/Application.h"
 
 namespace tf {
 namespace {
@@ -16,6 +17,8 @@ using json = nlohmann::json;
 // Long enough for any play session, short enough that a typo cannot run for ever.
 constexpr double kMaxWaitSeconds = 24.0 * 60.0 * 60.0;
 constexpr long long kMaxFrames = 10'000'000;
+// A real wait: long enough for a slow server, short enough that a typo does not hang a test run.
+constexpr double kMaxRealtimeSeconds = 10.0 * 60.0;
 
 class Reader {
  public:
@@ -99,6 +102,12 @@ void ReadWait(const StepSource& s, ScenarioStep& step) {
   step.seconds = s.reader.Number(s.content, s.where, 0.0, kMaxWaitSeconds);
 }
 
+// Seconds of wall time: a run against a real server waits for it as a player would.
+void ReadRealtime(const StepSource& s, ScenarioStep& step) {
+  step.kind = ScenarioStep::Kind::Realtime;
+  step.seconds = s.reader.Number(s.content, s.where, 0.0, kMaxRealtimeSeconds);
+}
+
 void ReadFrames(const StepSource& s, ScenarioStep& step) {
   step.kind = ScenarioStep::Kind::Frames;
   step.frames = s.reader.Integer(s.content, s.where, 0, kMaxFrames);
@@ -151,6 +160,7 @@ void ReadRemote(const StepSource& s, ScenarioStep& step) {
   const json& status = s.content.contains("status") ? s.content["status"] : json();
   if (!status.is_string() || (status != "success" && status != "failure"))
     s.reader.Fail(s.where, "needs \"status\": \"success\" or \"failure\"");
+  if (s.content.contains("values")) s.reader.Object(s.content["values"], s.where + ", \"values\"");
   step.remote = s.content;
 }
 
@@ -169,7 +179,7 @@ void ReadDump(const StepSource& s, ScenarioStep& step) {
 const std::map<std::string, StepReader, std::less<>> kStepReaders = {
     {"wait", ReadWait},   {"frames", ReadFrames}, {"axis", ReadAxis},     {"key", ReadKey},
     {"click", ReadClick}, {"type", ReadType},     {"call", ReadCall},     {"remote", ReadRemote},
-    {"ad", ReadAd},       {"dump", ReadDump},
+    {"ad", ReadAd},       {"realtime", ReadRealtime},       {"dump", ReadDump},
 };
 
 // The step's own member: the only one, except that a call may carry "arg" beside it.
@@ -215,8 +225,8 @@ Scenario Scenario::Parse(const std::string& text, const std::string& fileName, c
   }
   if (!root.is_object()) throw ScenarioError(fileName + ": must hold a JSON object");
 
-  static const char* const kMembers[] = {"seed",      "fps",      "language", "version", "store",
-                                         "resources", "settings", "scene",    "steps"};
+  static const char* const kMembers[] = {"seed",  "fps",       "language", "version", "now",
+                                         "store", "resources", "settings", "scene",   "steps"};
   for (const auto& [member, unused] : root.items()) {
     if (std::find(std::begin(kMembers), std::end(kMembers), member) == std::end(kMembers))
       reader.Fail(Reader::Field(member), "is not a scenario member");
@@ -228,6 +238,10 @@ Scenario Scenario::Parse(const std::string& text, const std::string& fileName, c
   if (root.contains("fps")) scenario.fps = reader.Number(root["fps"], Reader::Field("fps"), 1.0, 1000.0);
   if (root.contains("language")) scenario.language = reader.Text(root["language"], Reader::Field("language"));
   if (root.contains("version")) scenario.version = reader.Text(root["version"], Reader::Field("version"));
+  if (root.contains("now")) {
+    scenario.now = Application::ParseLocalTime(reader.Text(root["now"], Reader::Field("now")));
+    if (!scenario.now) reader.Fail(Reader::Field("now"), "must be a local date and time such as \"2026-12-23T10:00:00\"");
+  }
   if (root.contains("store")) {
     for (const auto& [key, value] : reader.Object(root["store"], Reader::Field("store")).items()) {
       if (key.empty()) reader.Fail(Reader::Field("store"), "has an empty key");

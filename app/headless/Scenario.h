@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -19,7 +20,7 @@ struct ScenarioError : std::runtime_error {
 };
 
 struct ScenarioStep {
-  enum class Kind { Wait, Frames, Axis, Key, Click, Type, Call, Remote, Ad, Dump };
+  enum class Kind { Wait, Frames, Axis, Key, Click, Type, Call, Remote, Ad, Realtime, Dump };
   Kind kind = Kind::Frames;
   double seconds = 0.0;
   long long frames = 0;
@@ -44,6 +45,7 @@ struct Scenario {
   double fps = 60.0;
   std::optional<std::string> language;
   std::optional<std::string> version;
+  std::optional<std::tm> now;  // the local date and time at the start of the run
   std::map<std::string, StoredValue> store;
   std::map<std::string, std::string> resources;  // name -> text
   nlohmann::json settings = nlohmann::json::object();

@@ -11,6 +11,7 @@
 #include "platform/services/DebugLog.h"
 #include "platform/services/Debug.h"
 #include "platform/services/FileConfigSource.h"
+#include "platform/services/HttpConfigSource.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/services/RemoteConfigSettings.h"
 #include "platform/services/stand-ins/ScriptedConfigSource.h"
@@ -30,6 +31,10 @@ void WireRemoteConfig(Services& services, const ServicesOptions& options) {
     const RemoteConfigSettings remote = RemoteConfigSettings::Read(*options.settings);
     if (const std::filesystem::path file = remote.File(options.assetsFolder); !file.empty()) {
       services.remoteConfig = std::make_unique<RemoteConfigService>(std::make_unique<FileConfigSource>(file, remote.maxBytes));
+      return;
+    }
+    if (services.http) {
+      services.remoteConfig = std::make_unique<RemoteConfigService>(std::make_unique<HttpConfigSource>(*services.http, remote.url));
       return;
     }
   }

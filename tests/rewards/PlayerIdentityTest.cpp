@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 
-#include "platform/base/RandomSource.h"
 #include "rewards/ProgrammeLanguage.h"
 
 namespace tf {
@@ -26,22 +25,6 @@ TEST(PlayerIdentityTest, TheAlphabetIsItsSevenRunsInOrder) {
   EXPECT_EQ(counts["и"], 2);
   EXPECT_EQ(counts.count("ю"), 0u);
   EXPECT_EQ(counts["Ю"], 1);
-}
-
-TEST(PlayerIdentityTest, AnIdentifierIsFortyOneCharactersOfTheAlphabet) {
-  RandomSource random(9);
-  std::string id;
-  for (int i = 0; i < PlayerIdentity::kLength; ++i)
-    PlayerIdentity::AppendCharacter(id, [&](int low, int high) { return random.Range(low, high); });
-  const std::vector<std::string>& alphabet = PlayerIdentity::Alphabet();
-  int characters = 0;
-  for (size_t at = 0; at < id.size(); ++characters) {
-    const auto match = std::find_if(alphabet.begin(), alphabet.end(),
-                                    [&](const std::string& c) { return id.compare(at, c.size(), c) == 0; });
-    ASSERT_NE(match, alphabet.end()) << id.substr(at);
-    at += match->size();
-  }
-  EXPECT_EQ(characters, 41);
 }
 
 TEST(ProgrammeLanguageTest, TheFiveLanguagesAndEnglishForTheRest) {

@@ -1,0 +1,127 @@
+#include "scenes/RewardPanels.h"
+
+#include <string>
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Anchor.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
+#include "rewards/PlayerManager.h"
+#include "scenes/ui/Layout.h"
+#include "scenes/ui/Palette.h"
+
+namespace tf {
+namespace {
+
+// Under the gem bar (which sits at Layout::kTopRow + 150), clear of the board below.
+constexpr float kBarCaptionTop = Layout::kTopRow + 196;
+constexpr float kBalanceTop = Layout::kTopRow + 256;
+constexpr float kClaimTop = Layout::kTopRow + 380;
+constexpr float kNoticeTop = Layout::kTopRow + 640;
+
+void Calls(Button& button, PlayerManager& programme, void (PlayerManager::*operation)()) {
+  button.onClick.AddListener(&programme, operation);
+}
+
+// A control that only closes the panel it sits on.
+void Closes(Button& button, GameObject& panel) {
+  Ref<GameObject> target(&panel);
+  button.onClick.AddListener([target] {
+    if (GameObject* shown = target.get()) shown->SetActive(false);
+  });
+}
+
+std::string Entry(const char* field, int index) { return std::string(field) + "[" + std::to_string(index) + "]"; }
+
+void BuildBalance(const UiKit& kit, GameObject& canvas, PlayerManager& programme) {
+  GameObject& balance = kit.MakePanel(canvas, "Balance", {.place = Anchor::Pin(Anchor::kTop, {520, 90}, {0, kBalanceTop}),
+                                                         .color = Palette::kShade, .cornerRadius = 45});
+  kit.MakeLabel(balance, "Caption", {.text = "Coins", .place = Anchor::Pin(Anchor::kLeft, {200, 90}, {28, 0}), .fontSize = 40,
+                                     .color = Palette::kGold, .bold = true, .alignment = TextAnchor::MiddleLeft});
+  programme.Blka = &kit.MakeLabel(balance, "Blka", {.text = "0", .place = Anchor::Pin(Anchor::kRight, {300, 90}, {-28, 0}),
+                                                    .fontSize = 48, .bold = true, .alignment = TextAnchor::MiddleRight});
+}
+
+// Idle: what the bar is for. Full: the claim and why.
+void BuildClaim(const UiKit& kit, GameObject& canvas, PlayerManager& programme) {
+  programme.Blaika[0] = &kit.MakeLabel(canvas, Entry("Blaika", 0),
+                                       {.text = "Fill the bar with 50 gems to win coins",
+                                        .place = Anchor::Pin(Anchor::kTop, {760, 52}, {0, kBarCaptionTop}), .fontSize = 32,
+                                        .backdrop = Palette::kShade}).gameObject();
+  programme.Blaika[1] = &kit.MakePanel(canvas, Entry("Blaika", 1),
+                                       {.place = Anchor::Pin(Anchor::kTop, {48, 48}, {-344, Layout::kTopRow + 144}),
+                                        .color = Palette::kGold, .cornerRadius = 24});
+  GameObject& why = kit.MakeLabel(canvas, "butsund2",
+                                  {.text = "Your gem bar is full! Watch a short video to turn your gems into coins.",
+                                   .place = Anchor::Pin(Anchor::kTop, {900, 110}, {0, kClaimTop}), .fontSize = 36,
+                                   .backdrop = Palette::kShade}).gameObject();
+  programme.butsund2 = &why;
+  Button& claim = kit.MakeButton(canvas, "butsund1", {.caption = "Claim coins",
+                                                      .place = Anchor::Pin(Anchor::kTop, {560, 130}, {0, kClaimTop + 130}),
+                                                      .face = Palette::kAccent, .fontSize = 56});
+  Calls(claim, programme, &PlayerManager::Retwii);
+  programme.butsund1 = &claim.gameObject();
+  why.SetActive(false);
+  claim.gameObject().SetActive(false);
+}
+
+// The payout waiting: the card with the amount, what it is, and the take control.
+void BuildPayout(const UiKit& kit, GameObject& canvas, PlayerManager& programme) {
+  GameObject& card = kit.MakeCard(canvas, Entry("Blaika", 2), {.title = "Your reward", .place = Anchor::Centre({820, 600}, {0, -60})});
+  programme.ProminBlka = &kit.MakeLabel(card, "ProminBlka", {.text = "0", .place = Anchor::Centre({700, 160}, {-10, -20}),
+                                                             .fontSize = 130, .color = Palette::kInk, .bold = true});
+  programme.Blaika[2] = &card;
+  programme.Blaika[4] = &kit.MakeLabel(canvas, Entry("Blaika", 4),
+                                       {.text = "coins for your video", .place = Anchor::Centre({700, 70}, {0, 60}),
+                                        .fontSize = 40, .color = Palette::kInk}).gameObject();
+  Button& take = kit.MakeButton(canvas, Entry("Blaika", 3), {.caption = "Take the coins",
+                                                             .place = Anchor::Centre({600, 140}, {0, 160}),
+                                                             .face = Palette::kAccent, .fontSize = 56});
+  Calls(take, programme, &PlayerManager::ComeSun);
+  programme.Blaika[3] = &take.gameObject();
+  for (int i : {2, 3, 4}) programme.Blaika[static_cast<size_t>(i)]->SetActive(false);
+}
+
+void BuildNotices(const UiKit& kit, GameObject& canvas, PlayerManager& programme) {
+  GameObject& offline = kit.MakeLabel(canvas, "NoEnth",
+                                      {.text = "No connection to the coin programme. Trying again...",
+                                       .place = Anchor::Pin(Anchor::kTop, {900, 100}, {0, kNoticeTop}), .fontSize = 36,
+                                       .backdrop = Palette::kVeil}).gameObject();
+  programme.NoEnth = &offline;
+  offline.SetActive(false);
+
+  GameObject& update = kit.MakeCard(canvas, "IpThe", {.title = "Update available", .place = Anchor::Centre({880, 760}, {0, -40})});
+  kit.MakeLabel(update, "Text", {.text = "A newer Tilefall is waiting in the store.",
+                                 .place = Anchor::Pin(Anchor::kTop, {780, 140}, {0, 210}), .fontSize = 44, .color = Palette::kInk});
+  Calls(kit.MakeButton(update, "uiUp", {.caption = "Update", .place = Anchor::Pin(Anchor::kTop, {620, 140}, {0, 380}),
+                                        .face = Palette::kAccent, .fontSize = 56}),
+        programme, &PlayerManager::uiUp);
+  Calls(kit.MakeButton(update, "uiUpth", {.caption = "What is new", .place = Anchor::Pin(Anchor::kTop, {620, 110}, {0, 540})}),
+        programme, &PlayerManager::uiUpth);
+  Closes(kit.MakeButton(update, "Later", {.caption = "Later", .place = Anchor::Pin(Anchor::kTop, {400, 90}, {0, 660})}), update);
+  programme.IpThe = &update;
+  update.SetActive(false);
+
+  GameObject& firstRun = kit.MakeCard(canvas, "rolo", {.title = "Win coins", .place = Anchor::Centre({880, 820}, {0, -40})});
+  kit.MakeLabel(firstRun, "Text",
+                {.text = "Every gem you take fills the bar. At 50 gems, watch a short video and the gems become coins. "
+                         "Save up 1,000,000 coins to ask for a payout.",
+                 .place = Anchor::Pin(Anchor::kTop, {780, 420}, {0, 200}), .fontSize = 42, .color = Palette::kInk});
+  Closes(kit.MakeButton(firstRun, "Close", {.caption = "Got it", .place = Anchor::Pin(Anchor::kTop, {520, 130}, {0, 650}),
+                                            .face = Palette::kAccent, .fontSize = 56}),
+         firstRun);
+  programme.rolo = &firstRun;
+  firstRun.SetActive(false);
+}
+
+}  // namespace
+
+void BuildRewardPanels(const UiKit& kit, GameObject& canvas, PlayerManager& programme) {
+  BuildBalance(kit, canvas, programme);
+  BuildClaim(kit, canvas, programme);
+  BuildPayout(kit, canvas, programme);
+  BuildNotices(kit, canvas, programme);
+}
+
+}  // namespace tf
