@@ -12,6 +12,7 @@
 #include "platform/services/Debug.h"
 #include "platform/services/OutsideEvents.h"
 #include "platform/services/Services.h"
+#include "platform/services/stand-ins/StandInAds.h"
 
 namespace tf {
 
@@ -28,6 +29,7 @@ void WireServices(Engine& engine, const ServicesOptions& options) {
   if (!options.analyticsFile.empty()) services.analytics = std::make_unique<Analytics>(options.analyticsFile);
   services.settings = options.settings;
   services.random.Seed(options.seed);
+  services.ads = std::make_unique<StandInAds>();  // until a real SDK is bound
   services.worker = std::make_unique<BackgroundWorker>();
 }
 

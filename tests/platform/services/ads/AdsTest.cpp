@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/services/WireServices.h"
+#include "platform/services/stand-ins/StandInAds.h"
 
 namespace tf {
 namespace {
@@ -88,6 +89,13 @@ TEST(AdsTest, EachRequestIsRecordedByItsCallNameBeforeTheSdkGetsIt) {
       "sdk HideBanner",  // not one of the calls a run's events list
   };
   EXPECT_EQ(log, expected);
+}
+
+TEST(AdsTest, EveryWiredGameHasTheStandIn) {
+  Engine engine;
+  WireServices(engine, {.echoLogToStderr = false});
+  EXPECT_NE(StandInAds::Running(), nullptr);
+  EXPECT_EQ(&Ads::Events(), &StandInAds::Running()->events);
 }
 
 }  // namespace
