@@ -20,6 +20,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Debug.h"
 #include "platform/services/Services.h"
+#include "platform/services/stand-ins/StandInAds.h"
+#include "scenes/ui/Palette.h"
 
 namespace tf {
 namespace {
@@ -66,6 +68,7 @@ int PlayInWindow(const std::filesystem::path& assetsFolder, const std::filesyste
   engine.services().application.clipboardWriter = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
   OpenAudioDevice(*game);
   InstallShareOverlay();
+  StandInAds::ShowOverlays(Palette::Style());
 
   WindowFrontend::Hooks hooks = WindowHooksFor(view);
   const auto uiPause = hooks.pause;
@@ -104,6 +107,7 @@ int PlayInTerminal(const std::filesystem::path& assetsFolder, const std::filesys
     if (quiet >= 0) ::close(quiet);
   }
   InstallShareOverlay();
+  StandInAds::ShowOverlays(Palette::Style());
   game->Begin(SceneNames::kSplash);
   const int code = TerminalFrontend::Run(*game, TerminalHooksFor(view));
   if (code != 0) std::fprintf(stderr, "tilefall: this terminal cannot be put in raw mode\n");
