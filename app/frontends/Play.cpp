@@ -18,6 +18,8 @@
 #include "platform/services/Debug.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/Services.h"
+#include "platform/services/stand-ins/StandInAds.h"
+#include "scenes/ui/Palette.h"
 
 namespace tf {
 namespace {
@@ -50,6 +52,7 @@ void UseDevices(Engine& engine) {
   engine.services().application.urlOpener = OpenInBrowser;
   OpenSoundDevice(engine);
   InstallShareOverlay();
+  StandInAds::ShowOverlays(Palette::Style());
 }
 
 int PlayTerminalSession(GameSession& game) {

@@ -62,6 +62,19 @@ void Point(UiInput& input, float x, float y, float width, float height, PointerP
   }
 }
 
+// A text that an opaque panel drawn after it covers whole is hidden in the window, so the
+// terminal must not write it over that panel's picture either (an ad over the game).
+bool Covered(const std::vector<UiDrawCommand>& commands, size_t text) {
+  const UiRect& r = commands[text].rect;
+  for (size_t i = text + 1; i < commands.size(); ++i) {
+    const UiDrawCommand& c = commands[i];
+    if (c.kind == UiDrawCommand::Kind::Rect && c.color.a >= 1.0f && c.rect.x <= r.x && c.rect.y <= r.y &&
+        c.rect.right() >= r.right() && c.rect.bottom() >= r.bottom())
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<TerminalCanvas::TextRun> PaintForTerminal(GameView& view, Framebuffer& frame, int columns, int rows) {
@@ -71,8 +84,9 @@ std::vector<TerminalCanvas::TextRun> PaintForTerminal(GameView& view, Framebuffe
   std::vector<TerminalCanvas::TextRun> runs;
   // A cell is one pixel wide and two high in the terminal's picture.
   const UiViewport viewport = UiViewport::Fit(static_cast<float>(columns), static_cast<float>(rows * 2));
-  for (const UiDrawCommand& command : list.commands) {
-    if (command.kind != UiDrawCommand::Kind::Text) continue;
+  for (size_t i = 0; i < list.commands.size(); ++i) {
+    const UiDrawCommand& command = list.commands[i];
+    if (command.kind != UiDrawCommand::Kind::Text || Covered(list.commands, i)) continue;
     std::string text = command.text + (command.caret ? "_" : "");
     if (text.empty()) continue;
     if (command.focused) text = "> " + text + " <";

@@ -9,6 +9,7 @@ StandInAds::StandInAds() = default;
 StandInAds::~StandInAds() = default;
 
 void StandInAds::Init(const std::string& appKey, const std::vector<std::string>& adUnits, bool consent) {
+  // Any key, units and answer will do: the stand-in serves only its own ads.
   (void)appKey;
   (void)adUnits;
   (void)consent;
