@@ -9,6 +9,7 @@
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/OverlayRoot.h"
 #include "platform/ui/UiKit.h"
 #include "scenes/ui/Layout.h"
@@ -48,6 +49,7 @@ Answer AnswerOnce(GameObject& sheet, ShareSheet::ResultCallback finish) {
 void Present(const ShareSheet& request, ShareSheet::ResultCallback finish) {
   const UiKit kit(Palette::Style());
   GameObject& sheet = kit.MakePanel(OverlayRoot::Get(), "ShareSheet", {.color = Palette::kVeil});
+  sheet.AddComponent<Modal>();
   kit.MakeLabel(sheet, "Title", {.text = request.subject() + "\n" + request.text(),
                                  .place = Anchor::At({0.5f, 0.3f}, {Layout::kTextWidth, 300}), .fontSize = 44});
   const Answer answer = AnswerOnce(sheet, std::move(finish));

@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/TextEntry.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/UiLayout.h"
 
 namespace tf {
@@ -23,8 +24,37 @@ TextEntry* FocusedEntry(const Ref<Control>& focused) {
 
 Control* UiInput::UsableControl(const GameObject& object) { return Usable(object.GetComponent<Control>()); }
 
+namespace {
+
+// The elements input may reach: all of them, or only what lies under the topmost modal panel.
+std::vector<UiElement> Reachable(const World& world) {
+  std::vector<UiElement> elements = UiLayout::Collect(world);
+  int modal = -1;
+  for (int i = static_cast<int>(elements.size()) - 1; i >= 0 && modal < 0; --i) {
+    const Modal* mark = elements[static_cast<size_t>(i)].object->GetComponent<Modal>();
+    if (mark && mark->enabled()) modal = i;
+  }
+  if (modal < 0) return elements;
+  std::vector<bool> under(elements.size(), false);
+  std::vector<UiElement> reachable;
+  for (size_t i = static_cast<size_t>(modal); i < elements.size(); ++i) {
+    const int parent = elements[i].parent;
+    under[i] = static_cast<int>(i) == modal || (parent >= 0 && under[static_cast<size_t>(parent)]);
+    if (under[i]) reachable.push_back(elements[i]);
+  }
+  return reachable;
+}
+
+bool CanReach(const World& world, const Control& control) {
+  for (const UiElement& element : Reachable(world))
+    if (element.object == &control.gameObject()) return true;
+  return false;
+}
+
+}  // namespace
+
 Control* UiInput::HitTest(const World& world, Vector2 point) {
-  const std::vector<UiElement> elements = UiLayout::Collect(world);
+  const std::vector<UiElement> elements = Reachable(world);
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     if (!it->rect.Contains(point.x, point.y)) continue;
     if (Control* control = UsableControl(*it->object)) return control;
@@ -54,7 +84,7 @@ void UiInput::PointerUp(Vector2 point) {
 
 void UiInput::MoveFocus(int step) {
   std::vector<Control*> controls;
-  for (const UiElement& element : UiLayout::Collect(world_))
+  for (const UiElement& element : Reachable(world_))
     if (Control* control = UsableControl(*element.object)) controls.push_back(control);
   focusVisible_ = true;
   if (controls.empty() || step == 0) return;
@@ -67,7 +97,8 @@ void UiInput::MoveFocus(int step) {
 }
 
 void UiInput::Activate() {
-  if (Control* control = focused()) control->Press();
+  Control* control = focused();
+  if (control && CanReach(world_, *control)) control->Press();
 }
 
 void UiInput::Type(std::string_view utf8) {

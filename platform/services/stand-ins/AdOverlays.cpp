@@ -8,6 +8,7 @@
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/OverlayRoot.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
@@ -74,6 +75,7 @@ void AdOverlays::HideShown() { Take(shown_); }
 GameObject& AdOverlays::FullScreen(const char* name, Color face) {
   HideShown();
   GameObject& ad = kit_.MakePanel(OverlayRoot::Get(), name, {.color = face});
+  ad.AddComponent<Modal>();  // a player's press goes to the ad, not to the game beneath
   Tag(kit_, ad, Anchor::Pin(Anchor::kTopLeft, kTagSize, {kMargin, 48 + (kCloseSize.y - kTagSize.y) / 2}));
   shown_ = &ad;
   return ad;

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiInput.h"
@@ -228,6 +229,34 @@ TEST_F(UiInputTest, TypingAndBackspaceEditTheFocusedFieldOnly) {
   input.Type("x");
   EXPECT_EQ(field.text(), "abc");
   EXPECT_FALSE(input.typing());
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+// An ad or the share sheet over the screen: presses and Tab stay on its own controls.
+TEST_F(UiInputTest, AModalPanelKeepsPointerAndKeysFromTheScreenBeneath) {
+  int beneath = 0, own = 0;
+  CountedButton("beneath", 100, 100, beneath);
+  GameObject& sheet = GameObject::Create("Sheet", &canvas);
+  sheet.AddComponent<Modal>();
+  Button& close = Make<Button>("close", 500, 500, 200, 100, &sheet);
+  close.onClick.AddListener([&own] { ++own; });
+
+  Tap({150, 150});
+  input.MoveFocus(1);
+  input.MoveFocus(1);
+  input.Activate();
+  Tap({550, 550});
+  EXPECT_EQ(beneath, 0);
+  EXPECT_EQ(own, 2);
+
+  sheet.SetActive(false);
+  Tap({150, 150});
+  EXPECT_EQ(beneath, 1) << "once the panel is gone the screen takes presses again";
 }
 
 }  // namespace
