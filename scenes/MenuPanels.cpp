@@ -24,15 +24,15 @@ void BuildMain(const UiKit& kit, GameObject& canvas, Menu& menu) {
   kit.MakeLabel(main, "Title", {.text = "Tilefall", .place = At(0.5f, 0.13f, {960, 200}), .fontSize = 150, .bold = true});
   menu.m_LevelNumber = &kit.MakeLabel(main, "m_LevelNumber", {.place = At(0.5f, 0.27f, {800, 110}), .fontSize = 70});
   menu.m_PlayButton = &kit.MakeButton(
-      main, "m_PlayButton", {.caption = "Play", .place = At(0.5f, 0.52f, {600, 200}), .face = Palette::kAccent, .fontSize = 90});
+      main, "m_PlayButton", {.caption = "Play", .place = At(0.5f, 0.56f, {600, 200}), .face = Palette::kAccent, .fontSize = 90});
   // The coins' way in: the loading screen, then the game.
-  kit.MakeButton(main, "Button_Coins", {.caption = "Coins", .place = At(0.5f, 0.62f, {400, 110}), .face = Palette::kGold,
+  kit.MakeButton(main, "Button_Coins", {.caption = "Coins", .place = At(0.5f, 0.655f, {400, 110}), .face = Palette::kGold,
                                         .fontSize = 50})
       .onClick.AddListener([] { ScenemanagerEvent::LoadScene(SceneNames::kLoading); });
   const Vector2 third{300, 120};
-  menu.m_SettingButton = &kit.MakeButton(main, "m_SettingButton", {.caption = "Settings", .place = At(0.5f, 0.72f, third, {-330, 0})});
-  menu.m_RateButton = &kit.MakeButton(main, "m_RateButton", {.caption = "Rate", .place = At(0.5f, 0.72f, third)});
-  menu.m_ShareButton = &kit.MakeButton(main, "m_ShareButton", {.caption = "Share", .place = At(0.5f, 0.72f, third, {330, 0})});
+  menu.m_SettingButton = &kit.MakeButton(main, "m_SettingButton", {.caption = "Settings", .place = At(0.5f, 0.74f, third, {-330, 0})});
+  menu.m_RateButton = &kit.MakeButton(main, "m_RateButton", {.caption = "Rate", .place = At(0.5f, 0.74f, third)});
+  menu.m_ShareButton = &kit.MakeButton(main, "m_ShareButton", {.caption = "Share", .place = At(0.5f, 0.74f, third, {330, 0})});
   const Vector2 social{235, 100};
   auto Social = [&](const char* name, const char* caption, float x) {
     return &kit.MakeButton(main, name, {.caption = caption, .place = At(0.5f, 0.85f, social, {x, 0}), .fontSize = 34});

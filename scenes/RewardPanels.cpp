@@ -18,7 +18,8 @@ namespace {
 constexpr float kBarCaptionTop = Layout::kTopRow + 196;
 constexpr float kBalanceTop = Layout::kTopRow + 256;
 constexpr float kClaimTop = Layout::kTopRow + 380;
-constexpr float kNoticeTop = Layout::kTopRow + 640;
+// Above the bottom row of buttons, clear of the board and of the claim.
+constexpr float kNoticeBottom = -Layout::kBottomRow - 160;
 
 void Calls(Button& button, PlayerManager& programme, void (PlayerManager::*operation)()) {
   button.onClick.AddListener(&programme, operation);
@@ -68,15 +69,17 @@ void BuildClaim(const UiKit& kit, GameObject& canvas, PlayerManager& programme) 
 
 // The payout waiting: the card with the amount, what it is, and the take control.
 void BuildPayout(const UiKit& kit, GameObject& canvas, PlayerManager& programme) {
-  GameObject& card = kit.MakeCard(canvas, Entry("Blaika", 2), {.title = "Your reward", .place = Anchor::Centre({820, 600}, {0, -60})});
-  programme.ProminBlka = &kit.MakeLabel(card, "ProminBlka", {.text = "0", .place = Anchor::Centre({700, 160}, {-10, -20}),
+  // The card's middle is 60 above the screen's; the caption and the take control lie over its
+  // lower half.
+  GameObject& card = kit.MakeCard(canvas, Entry("Blaika", 2), {.title = "Your reward", .place = Anchor::Centre({820, 700}, {0, -60})});
+  programme.ProminBlka = &kit.MakeLabel(card, "ProminBlka", {.text = "0", .place = Anchor::Centre({700, 160}, {0, 10}),
                                                              .fontSize = 130, .color = Palette::kInk, .bold = true});
   programme.Blaika[2] = &card;
   programme.Blaika[4] = &kit.MakeLabel(canvas, Entry("Blaika", 4),
-                                       {.text = "coins for your video", .place = Anchor::Centre({700, 70}, {0, 60}),
+                                       {.text = "coins for watching the video", .place = Anchor::Centre({700, 70}, {0, 70}),
                                         .fontSize = 40, .color = Palette::kInk}).gameObject();
   Button& take = kit.MakeButton(canvas, Entry("Blaika", 3), {.caption = "Take the coins",
-                                                             .place = Anchor::Centre({600, 140}, {0, 160}),
+                                                             .place = Anchor::Centre({600, 140}, {0, 180}),
                                                              .face = Palette::kAccent, .fontSize = 56});
   Calls(take, programme, &PlayerManager::ComeSun);
   programme.Blaika[3] = &take.gameObject();
@@ -86,7 +89,7 @@ void BuildPayout(const UiKit& kit, GameObject& canvas, PlayerManager& programme)
 void BuildNotices(const UiKit& kit, GameObject& canvas, PlayerManager& programme) {
   GameObject& offline = kit.MakeLabel(canvas, "NoEnth",
                                       {.text = "No connection to the coin programme. Trying again...",
-                                       .place = Anchor::Pin(Anchor::kTop, {900, 100}, {0, kNoticeTop}), .fontSize = 36,
+                                       .place = Anchor::Pin(Anchor::kBottom, {900, 100}, {0, kNoticeBottom}), .fontSize = 36,
                                        .backdrop = Palette::kVeil}).gameObject();
   programme.NoEnth = &offline;
   offline.SetActive(false);
