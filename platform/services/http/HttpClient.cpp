@@ -12,17 +12,25 @@
 
 namespace tf {
 
-HttpClient::HttpClient(HttpClientOptions options, MainThreadQueue& queue) : options_(std::move(options)), queue_(queue) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);  // counted: each client pairs it with a cleanup
-  worker_ = std::make_unique<HttpWorker>(
-      options_, [queue = &queue_, waiting = std::weak_ptr(waiting_)](std::uint64_t id, HttpResponse response) {
-        HandBack(*queue, waiting, id, std::move(response));
-      });
-}
+HttpClient::HttpClient(HttpClientOptions options, MainThreadQueue& queue) : options_(std::move(options)), queue_(queue) {}
 
 HttpClient::~HttpClient() {
+  if (!worker_) return;
   worker_.reset();  // before the cleanup: its handles need libcurl's globals
   curl_global_cleanup();
+}
+
+// On the first request: most runs never fetch over the network, and libcurl's start (its TLS
+// library's above all) would cost every start of the game.
+HttpWorker& HttpClient::Worker() {
+  if (!worker_) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);  // counted: each client pairs it with a cleanup
+    worker_ = std::make_unique<HttpWorker>(
+        options_, [queue = &queue_, waiting = std::weak_ptr(waiting_)](std::uint64_t id, HttpResponse response) {
+          HandBack(*queue, waiting, id, std::move(response));
+        });
+  }
+  return *worker_;
 }
 
 Pending<HttpResponse> HttpClient::Send(HttpRequest request) {
@@ -36,7 +44,7 @@ Pending<HttpResponse> HttpClient::Fetch(HttpRequest request) {
   const std::uint64_t id = ++lastId_;
   waiting_->emplace(id, pending);
   if (HttpAddress::Allowed(request.url)) {
-    worker_->Add(id, std::move(request));
+    Worker().Add(id, std::move(request));
   } else {
     HandBack(queue_, waiting_, id,
              {.outcome = HttpResponse::Outcome::NotAllowed,

@@ -47,12 +47,13 @@ class HttpClient {
   // Any thread: posts the response for the main thread, where it finds its Pending unless
   // the client has gone.
   static void HandBack(MainThreadQueue& queue, std::weak_ptr<Waiting> waiting, std::uint64_t id, HttpResponse response);
+  HttpWorker& Worker();
 
   HttpClientOptions options_;
   MainThreadQueue& queue_;
   std::shared_ptr<Waiting> waiting_ = std::make_shared<Waiting>();  // main thread: requests not yet answered
   std::uint64_t lastId_ = 0;
-  std::unique_ptr<HttpWorker> worker_;  // last: it is stopped before anything above goes
+  std::unique_ptr<HttpWorker> worker_;  // started by the first request; last: it stops before anything above goes
 };
 
 }  // namespace tf
