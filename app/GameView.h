@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/Screen.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiRasterizer.h"
 

@@ -8,12 +8,12 @@
 
 #include "app/GameSession.h"
 #include "app/GameView.h"
-#include "app/frontends/ViewHooks.h"
 #include "app/frontends/TerminalCanvas.h"
+#include "app/frontends/ViewHooks.h"
 #include "app/frontends/WindowFrontend.h"
 #include "bench/BenchBoards.h"
-#include "platform/Engine.h"
 #include "navigation/SceneNames.h"
+#include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
 
 namespace {

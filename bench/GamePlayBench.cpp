@@ -7,10 +7,10 @@
 #include "app/GameSession.h"
 #include "bench/BenchBoards.h"
 #include "core/PlayerMover.h"
-#include "platform/Engine.h"
-#include "platform/scene/GameObject.h"
-#include "platform/data/Resources.h"
 #include "navigation/SceneNames.h"
+#include "platform/Engine.h"
+#include "platform/data/Resources.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "platform/physics/BoxCollider.h"
 #include "platform/Engine.h"
-#include "platform/scene/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

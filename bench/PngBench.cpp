@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/GameSession.h"
-#include "platform/Engine.h"
-#include "platform/render/Png.h"
-#include "platform/data/Resources.h"
-#include "platform/render/Renderer.h"
 #include "navigation/SceneNames.h"
+#include "platform/Engine.h"
+#include "platform/data/Resources.h"
+#include "platform/render/Png.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/services/Services.h"

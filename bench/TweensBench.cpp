@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/time/Ease.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Ease.h"
 #include "platform/time/Tweens.h"
 
 namespace {

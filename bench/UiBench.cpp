@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "navigation/SceneNames.h"
 #include "platform/Engine.h"
 #include "platform/data/KeyValueStore.h"
 #include "platform/data/Store.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/UiDrawListBuilder.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiRasterizer.h"
-#include "navigation/SceneNames.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/Levels.h"
+#include "platform/base/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "platform/base/Ref.h"
 
 namespace tf {
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <functional>
 
-#include "platform/scene/Component.h"
 #include "platform/base/Event.h"
-#include "platform/scene/GameObject.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 namespace tf {

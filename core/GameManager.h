@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
+#include "platform/base/Color.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
-#include "platform/base/Color.h"
 
 namespace tf {
 

@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/physics/BoxCollider.h"
-#include "platform/scene/Component.h"
-#include "platform/time/Ease.h"
-#include "platform/scene/GameObject.h"
 #include "platform/base/Math.h"
-#include "platform/physics/Physics.h"
 #include "platform/base/Ref.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
+#include "platform/time/Ease.h"
 
 namespace tf {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/scene/Component.h"
-#include "platform/render/Material.h"
 #include "platform/base/Color.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
 
 namespace tf {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/scene/Component.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Component.h"
 
 namespace tf {
 

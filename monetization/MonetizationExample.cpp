@@ -3,8 +3,8 @@
 
 #include "monetization/MonetizationEvents.h"
 #include "platform/services/Debug.h"
-#include "platform/services/ShareSheet.h"
 #include "platform/services/SharePicture.h"
+#include "platform/services/ShareSheet.h"
 
 namespace tf {
 

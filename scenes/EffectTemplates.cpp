@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/scene/GameObject.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/scene/GameObject.h"
 
 namespace tf {
 namespace {

@@ -1,11 +1,11 @@
 #include "scenes/GameScenes.h"
 
+#include "navigation/SceneNames.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
-#include "navigation/SceneNames.h"
 #include "scenes/SplashScene.h"
 
 namespace tf {

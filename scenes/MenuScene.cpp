@@ -2,9 +2,9 @@
 
 #include "core/rotat.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "scenes/GameConfig.h"

@@ -1,11 +1,11 @@
 #include "scenes/PlayerCube.h"
 
-#include "rewards/PlayerManager.h"
 #include "core/PlayerMover.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/scene/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "rewards/PlayerManager.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/Layers.h"
 

@@ -3,9 +3,9 @@
 #include "core/SetPlayerPosition.h"
 #include "core/WalkingTiles.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/scene/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "scenes/Layers.h"
 
 namespace tf {

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "platform/base/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "platform/base/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

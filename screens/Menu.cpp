@@ -4,11 +4,11 @@
 
 #include "monetization/MonetizationEvents.h"
 #include "navigation/SceneNames.h"
-#include "platform/data/Store.h"
-#include "platform/services/Application.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/data/KeyValueStore.h"
+#include "platform/data/Store.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
 #include "platform/ui/Image.h"
 #include "screens/GameSettingEvent.h"
 #include "screens/ScreenControls.h"

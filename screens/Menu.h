@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/base/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "platform/base/Ref.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

@@ -1,8 +1,8 @@
 // The menu's share: a picture of the screen and the store page, through the share sheet.
 #include "platform/services/Application.h"
 #include "platform/services/Debug.h"
-#include "platform/services/ShareSheet.h"
 #include "platform/services/SharePicture.h"
+#include "platform/services/ShareSheet.h"
 #include "screens/Menu.h"
 
 namespace tf {

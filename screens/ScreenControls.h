@@ -1,8 +1,8 @@
 #pragma once
 // What every screen does with its panels and controls: show or hide a panel, wire a control
 // to exactly one handler (its earlier listeners removed first), play the click.
-#include "platform/scene/GameObject.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "sound/SoundEvents.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "platform/base/Ref.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/Component.h"
-#include "platform/base/Ref.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Text.h"
 

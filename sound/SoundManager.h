@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Component.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 #include "sound/SoundEvents.h"
 

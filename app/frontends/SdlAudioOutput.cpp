@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "platform/audio/AudioMixer.h"
 #include "platform/Engine.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/services/Debug.h"
 
 namespace tf {

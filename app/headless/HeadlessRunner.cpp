@@ -3,32 +3,32 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
-#include <thread>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <thread>
 
 #include "app/GameSession.h"
 #include "app/GameView.h"
 #include "app/headless/GameOperations.h"
 #include "app/headless/Scenario.h"
 #include "app/headless/Snapshot.h"
+#include "navigation/SceneNames.h"
 #include "platform/audio/Audio.h"
-#include "platform/input/Input.h"
-#include "platform/scene/GameObject.h"
 #include "platform/data/KeyValueStore.h"
-#include "platform/render/Png.h"
 #include "platform/data/Resources.h"
 #include "platform/data/Settings.h"
+#include "platform/input/Input.h"
+#include "platform/render/Png.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/services/Services.h"
-#include "platform/time/Clock.h"
 #include "platform/services/stand-ins/ScriptedConfigSource.h"
 #include "platform/services/stand-ins/StandInAds.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/TextEntry.h"
-#include "navigation/SceneNames.h"
 
 namespace tf {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/Engine.h"
-#include "platform/scene/GameObject.h"
-#include "platform/data/KeyValueStore.h"
 #include "platform/base/ShortestFloat.h"
+#include "platform/data/KeyValueStore.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/services/Services.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/Engine.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/audio/WavFile.h"
 #include "platform/services/Debug.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/OutsideEvents.h"
 

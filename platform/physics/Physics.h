@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/physics/CellTable.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
+#include "platform/physics/CellTable.h"
+#include "platform/physics/LayerMask.h"
 
 namespace tf {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "platform/scene/Component.h"
-#include "platform/render/Material.h"
 #include "platform/base/Math.h"
+#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/scene/Component.h"
 
 namespace tf {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "platform/render/Camera.h"
-#include "platform/scene/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
-#include "platform/scene/World.h"
 #include "platform/render/Rasterizer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 namespace tf {
 namespace {

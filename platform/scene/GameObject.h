@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/scene/Component.h"
 #include "platform/base/Object.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 
 namespace tf {

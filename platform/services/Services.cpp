@@ -8,8 +8,8 @@
 #include "platform/services/BackgroundWorker.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/RemoteConfigService.h"
-#include "platform/services/http/HttpClient.h"
 #include "platform/services/ads/AdsSdk.h"
+#include "platform/services/http/HttpClient.h"
 
 namespace tf {
 

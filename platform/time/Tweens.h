@@ -2,9 +2,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/time/Ease.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
+#include "platform/time/Ease.h"
 
 namespace tf {
 

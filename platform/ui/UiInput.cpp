@@ -6,8 +6,8 @@
 #include "platform/base/Utf8.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Control.h"
-#include "platform/ui/TextEntry.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/TextEntry.h"
 #include "platform/ui/UiLayout.h"
 
 namespace tf {

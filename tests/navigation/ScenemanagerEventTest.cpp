@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/GameObject.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/support/TestGame.h"
 

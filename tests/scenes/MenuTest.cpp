@@ -8,8 +8,9 @@
 
 #include "monetization/MonetizationEvents.h"
 #include "platform/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/data/KeyValueStore.h"
+#include "platform/data/Settings.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/services/Services.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "platform/data/Settings.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
 #include "screens/Menu.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/GameObject.h"
 
 namespace tf {
 namespace {

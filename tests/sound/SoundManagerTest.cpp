@@ -14,8 +14,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
-#include "platform/time/Time.h"
 #include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
 #include "sound/SoundEvents.h"
 #include "tests/support/TestGame.h"
 

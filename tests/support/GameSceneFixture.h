@@ -9,17 +9,17 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "core/PlayerMover.h"
+#include "navigation/SceneNames.h"
+#include "platform/data/Resources.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Services.h"
 #include "platform/time/Clock.h"
 #include "rewards/PlayerManager.h"
-#include "core/PlayerMover.h"
-#include "platform/scene/GameObject.h"
-#include "platform/input/Input.h"
-#include "platform/data/Resources.h"
 #include "scenes/GameConfig.h"
 #include "scenes/GameScenes.h"
-#include "navigation/SceneNames.h"
 #include "tests/support/TestGame.h"
 
 namespace tf::testing {

@@ -9,18 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Engine.h"
+#include "platform/base/Math.h"
 #include "platform/data/DataPaths.h"
+#include "platform/data/KeyValueStore.h"
+#include "platform/data/Resources.h"
+#include "platform/data/Settings.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/DebugLog.h"
-#include "platform/Engine.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/services/Services.h"
 #include "platform/services/WireServices.h"
 #include "platform/time/Clock.h"
-#include "platform/data/KeyValueStore.h"
-#include "platform/base/Math.h"
-#include "platform/data/Resources.h"
-#include "platform/data/Settings.h"
 
 namespace tf {
 

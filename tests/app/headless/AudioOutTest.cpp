@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/data/DataPaths.h"
 #include "platform/audio/WavFile.h"
+#include "platform/data/DataPaths.h"
 #include "tests/support/TilefallProcess.h"
 
 namespace tf {

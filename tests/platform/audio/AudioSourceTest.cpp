@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Services.h"
 #include "platform/time/Clock.h"

@@ -10,14 +10,14 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/services/DebugLog.h"
-#include "platform/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/audio/NullAudioOutput.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/DebugLog.h"
 #include "platform/services/Services.h"
 #include "platform/time/Clock.h"
 

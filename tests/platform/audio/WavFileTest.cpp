@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/data/DataPaths.h"
 #include "platform/audio/WavFile.h"
+#include "platform/data/DataPaths.h"
 
 namespace tf {
 namespace {

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/physics/BoxCollider.h"
 #include "platform/Engine.h"
-#include "platform/scene/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/GameObject.h"
 
 namespace tf {
 namespace {

@@ -6,14 +6,14 @@
 #include <array>
 #include <string>
 
-#include "platform/render/Camera.h"
 #include "platform/Engine.h"
-#include "platform/scene/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Rasterizer.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
 namespace tf {

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/data/DataPaths.h"
 #include "platform/Engine.h"
-#include "platform/scene/GameObject.h"
+#include "platform/data/DataPaths.h"
 #include "platform/render/Png.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/GameObject.h"
 
 namespace tf {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/time/Ease.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Ease.h"
 #include "platform/time/Time.h"
 
 namespace tf {

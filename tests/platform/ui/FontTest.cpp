@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/services/DebugLog.h"
 #include "platform/Engine.h"
+#include "platform/services/DebugLog.h"
 #include "platform/services/Services.h"
 #include "platform/services/WireServices.h"
 #include "platform/ui/Font.h"
