@@ -28,8 +28,9 @@ void BM_FrameWhileTheCubeSteps(benchmark::State& state) {
   int row = 0;
   int column = 0;
   long steps = 0;
+  // Looked up once a level: the frame is what is measured, not a search of the scene.
+  tf::PlayerMover* mover = engine.world().FindObjectOfType<tf::PlayerMover>();
   for (auto _ : state) {
-    tf::PlayerMover* mover = engine.world().FindObjectOfType<tf::PlayerMover>();
     if (!mover->isMoving) {
       // Boustrophedon: right along even rows, left along odd ones, up at the ends.
       const bool rightward = row % 2 == 0;
@@ -39,6 +40,7 @@ void BM_FrameWhileTheCubeSteps(benchmark::State& state) {
           row = column = 0;
           engine.scenes().RequestLoad(tf::SceneNames::kGame);
           engine.RunFrame();
+          mover = engine.world().FindObjectOfType<tf::PlayerMover>();
           state.ResumeTiming();
           continue;
         }

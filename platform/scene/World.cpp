@@ -193,6 +193,7 @@ void World::TearDown(GameObject& object) {
     object.transform_.parent_ = nullptr;
   }
   object.MarkDestroyed();
+  anyTornDown_ = true;
 }
 
 void World::DestroyScene(int handle) {
@@ -214,8 +215,8 @@ void World::FlushDestroys(double now, unsigned long long frame) {
     }
   }
 
-  const bool anyDead = std::any_of(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; });
-  if (!anyDead) return;
+  if (!anyTornDown_) return;
+  anyTornDown_ = false;
   // Torn-down objects are already out of the hierarchy; only their memory is left to free.
   std::erase_if(updateList_, [](const Component* c) { return c->destroyed_; });
   std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });

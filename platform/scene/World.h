@@ -90,6 +90,7 @@ class World {
   int buildingScene_ = 0;
   int activeScene_ = 0;
   bool updateListDirty_ = false;
+  bool anyTornDown_ = false;  // objects wait at step 10 to be freed
 };
 
 }  // namespace tf

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -22,6 +23,7 @@ class MainThreadQueue {
  private:
   std::mutex mutex_;
   std::vector<std::function<void()>> pending_;
+  std::atomic<bool> posted_{false};  // lets a frame with nothing posted skip the lock
 };
 
 }  // namespace tf
