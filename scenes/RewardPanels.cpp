@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiKit.h"
 #include "rewards/PlayerManager.h"
@@ -103,6 +104,7 @@ void BuildNotices(const UiKit& kit, GameObject& canvas, PlayerManager& programme
   Calls(kit.MakeButton(update, "uiUpth", {.caption = "What is new", .place = Anchor::Pin(Anchor::kTop, {620, 110}, {0, 540})}),
         programme, &PlayerManager::uiUpth);
   Closes(kit.MakeButton(update, "Later", {.caption = "Later", .place = Anchor::Pin(Anchor::kTop, {400, 90}, {0, 660})}), update);
+  update.AddComponent<Modal>();  // a prompt is answered before play goes on
   programme.IpThe = &update;
   update.SetActive(false);
 
@@ -114,6 +116,7 @@ void BuildNotices(const UiKit& kit, GameObject& canvas, PlayerManager& programme
   Closes(kit.MakeButton(firstRun, "Close", {.caption = "Got it", .place = Anchor::Pin(Anchor::kTop, {520, 130}, {0, 650}),
                                             .face = Palette::kAccent, .fontSize = 56}),
          firstRun);
+  firstRun.AddComponent<Modal>();
   programme.rolo = &firstRun;
   firstRun.SetActive(false);
 }

@@ -70,12 +70,15 @@ void TerminalInput::Handle(const TerminalEvent& event, int columns, int rows) {
 
 void TerminalInput::Control(Kind kind) {
   // Asked before the key acts: Enter on a control may itself move the focus into a field.
-  if (!Typing()) Key(ControlName(kind));
+  const bool typing = Typing();
+  if (!typing) Key(ControlName(kind));
   switch (kind) {
     case Kind::Left:
     case Kind::Right:
     case Kind::Up:
-    case Kind::Down: Move(kind); break;
+    case Kind::Down:
+      if (!typing) Move(kind);  // under a field or an ad the cube stays put
+      break;
     case Kind::Tab: if (hooks_.moveFocus) hooks_.moveFocus(1); break;
     case Kind::BackTab: if (hooks_.moveFocus) hooks_.moveFocus(-1); break;
     case Kind::Enter: if (hooks_.activate) hooks_.activate(); break;

@@ -126,8 +126,10 @@ WindowFrontend::Hooks ConnectWindow(GameView& view, WindowFrontend& window) {
   hooks.backspace = [&view] { view.input().Backspace(); };
   hooks.moveFocus = [&view](int step) { view.input().MoveFocus(step); };
   hooks.activate = [&view] { view.input().Activate(); };
-  hooks.typing = [&view] { return view.input().typing(); };
-  hooks.back = [] {
+  // While a field has the focus, or an ad or a sheet is up, the keys belong to the UI.
+  hooks.typing = [&view] { return view.input().typing() || view.input().modalShown(); };
+  hooks.back = [&view] {
+    if (view.input().modalShown()) return;  // an ad or a sheet is closed by its own controls
     // Back from the game to the menu; the menu itself has nowhere further back to go.
     if (SceneManager::GetActiveSceneName() == SceneNames::kGame) SceneManager::LoadScene(SceneNames::kMenu);
   };
@@ -154,7 +156,7 @@ TerminalFrontend::Hooks TerminalHooksFor(GameView& view) {
   };
   hooks.type = [&view](const std::string& text) { view.input().Type(text); };
   hooks.backspace = [&view] { view.input().Backspace(); };
-  hooks.typing = [&view] { return view.input().typing(); };
+  hooks.typing = [&view] { return view.input().typing() || view.input().modalShown(); };
   return hooks;
 }
 

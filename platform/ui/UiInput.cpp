@@ -123,6 +123,14 @@ void UiInput::FocusLost() {
   pressedInside_ = false;
 }
 
+bool UiInput::modalShown() const {
+  for (const UiElement& element : UiLayout::Collect(world_)) {
+    const Modal* mark = element.object->GetComponent<Modal>();
+    if (mark && mark->enabled()) return true;
+  }
+  return false;
+}
+
 bool UiInput::typing() const { return FocusedEntry(focused_) != nullptr; }
 
 Control* UiInput::focused() const { return Usable(focused_.get()); }

@@ -43,6 +43,8 @@ class UiInput {
 
   // Whether keys are text now (a usable control that takes text has the focus).
   bool typing() const;
+  // Whether a modal panel (an ad, a sheet) is up: the game beneath gets no keys.
+  bool modalShown() const;
   // The focused control, or null; null too once it cannot be used.
   Control* focused() const;
   // The pressed control while the pointer stays on it, else null (it draws pressed).

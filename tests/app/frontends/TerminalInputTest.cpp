@@ -57,7 +57,7 @@ TEST_F(TerminalInputTest, EveryKeyPressReachesTheGameByTheWindowsNamesUnlessAFie
       {"the capture key, either case", false, {T("g")}, {"G"}, {"g"}, "g", 0.0f},
       {"WASD are their letters and a move", false, {T("D")}, {"D"}, {"Right"}, "", 1.0f},
       {"named keys", false, {K(Kind::Left), K(Kind::Enter), K(Kind::BackTab), T(" ")}, {"Left", "Return", "Tab", "Space"}, {}, " ", -1.0f},
-      {"typing into a field", true, {T("g"), T("d"), K(Kind::Backspace)}, {}, {"G", "D", "Backspace"}, "gd", 0.0f},
+      {"typing into a field or under an ad", true, {T("g"), T("d"), K(Kind::Right), K(Kind::Backspace)}, {}, {"G", "D", "Right", "Backspace"}, "gd", 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

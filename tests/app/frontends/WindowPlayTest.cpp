@@ -30,14 +30,16 @@ class WindowPlayTest : public ::testing::Test {
   static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
   static void TearDownTestSuite() { unsetenv("SDL_VIDEODRIVER"); }
 
-  // The game scene on a one-row board: the cube at the left, gems to its right.
-  void OpenGame(const char* row) {
+  // The game scene on a one-row board: the cube at the left, gems to its right. A returning
+  // player unless `firstRun`: the coin programme's first-run card was offered before.
+  void OpenGame(const char* row, bool firstRun = false) {
     game = std::make_unique<GameSession>(SessionOptions{.assetsFolder = std::filesystem::path(TILEFALL_SOURCE_DIR) / "assets",
                                                         .echoLogToStderr = false});
     ASSERT_TRUE(window.Open({.maxFrames = 1})) << window.refusal();
     view = std::make_unique<GameView>(game->engine(), window.frameWidth(), window.frameHeight(), /*drawOnRead=*/false);
     hooks = ConnectWindow(*view, window);
     game->engine().services().resources->Override("Level1", nlohmann::json{{"level", {row}}}.dump());
+    if (!firstRun) game->engine().services().store->SetInt("ShPr2", 1);
     game->Begin(SceneNames::kGame);
     Frames(2);
   }
@@ -88,6 +90,28 @@ TEST_F(WindowPlayTest, QuickTapsEachMoveTheCube) {
     Frames(30);
     EXPECT_FLOAT_EQ(CubeX() - start, static_cast<float>(tap)) << "after tap " << tap;
   }
+}
+
+TEST_F(WindowPlayTest, TheFirstRunCardTakesTheKeysUntilItIsClosed) {
+  OpenGame("100", /*firstRun=*/true);
+  const GameObject* card = GameObject::Find("rolo");
+  ASSERT_NE(card, nullptr);
+  for (int i = 0; i < 60 && !card->activeInHierarchy(); ++i) Frames(1);
+  ASSERT_TRUE(card->activeInHierarchy()) << "the programme is on in the shipped remote configuration";
+  const float start = CubeX();
+  Tap(SDLK_RIGHT, SDL_SCANCODE_RIGHT);
+  Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  Frames(30);
+  EXPECT_FLOAT_EQ(CubeX(), start);
+  EXPECT_EQ(SceneManager::GetActiveSceneName(), SceneNames::kGame);
+
+  Tap(SDLK_TAB, SDL_SCANCODE_TAB);  // the card's only control: "Got it"
+  Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+  Frames(2);
+  EXPECT_FALSE(card->activeInHierarchy());
+  Tap(SDLK_RIGHT, SDL_SCANCODE_RIGHT);
+  Frames(30);
+  EXPECT_FLOAT_EQ(CubeX() - start, 1.0f);
 }
 
 TEST_F(WindowPlayTest, EscapeGoesBackFromTheGameToTheMenu) {

@@ -253,10 +253,12 @@ TEST_F(UiInputTest, AModalPanelKeepsPointerAndKeysFromTheScreenBeneath) {
   Tap({550, 550});
   EXPECT_EQ(beneath, 0);
   EXPECT_EQ(own, 2);
+  EXPECT_TRUE(input.modalShown()) << "the front-ends keep the keys from the game meanwhile";
 
   sheet.SetActive(false);
   Tap({150, 150});
   EXPECT_EQ(beneath, 1) << "once the panel is gone the screen takes presses again";
+  EXPECT_FALSE(input.modalShown());
 }
 
 }  // namespace
