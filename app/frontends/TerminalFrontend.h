@@ -29,6 +29,8 @@ class TerminalFrontend {
     std::function<void(const std::string&)> type;
     // While a text field has the focus every character is typing, WASD included.
     std::function<bool()> typing;
+    // While an ad or a card is up the moves go nowhere; other keys still reach the game.
+    std::function<bool()> modal;
     std::function<void()> backspace;
     // Once a frame, before its input: the devices' own events (a sound device that went away).
     std::function<void()> pollDevices;

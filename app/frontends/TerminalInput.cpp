@@ -70,14 +70,13 @@ void TerminalInput::Handle(const TerminalEvent& event, int columns, int rows) {
 
 void TerminalInput::Control(Kind kind) {
   // Asked before the key acts: Enter on a control may itself move the focus into a field.
-  const bool typing = Typing();
-  if (!typing) Key(ControlName(kind));
+  if (!Typing()) Key(ControlName(kind));
   switch (kind) {
     case Kind::Left:
     case Kind::Right:
     case Kind::Up:
     case Kind::Down:
-      if (!typing) Move(kind);  // under a field or an ad the cube stays put
+      Move(kind);
       break;
     case Kind::Tab: if (hooks_.moveFocus) hooks_.moveFocus(1); break;
     case Kind::BackTab: if (hooks_.moveFocus) hooks_.moveFocus(-1); break;
@@ -101,6 +100,7 @@ void TerminalInput::Text(const std::string& text) {
 }
 
 void TerminalInput::Move(Kind arrow) {
+  if (Typing() || (hooks_.modal && hooks_.modal())) return;  // under a field or an ad the cube stays put
   switch (arrow) {
     case Kind::Left: pulse_.Press(-1.0f, 0.0f); break;
     case Kind::Right: pulse_.Press(1.0f, 0.0f); break;

@@ -126,8 +126,8 @@ WindowFrontend::Hooks ConnectWindow(GameView& view, WindowFrontend& window) {
   hooks.backspace = [&view] { view.input().Backspace(); };
   hooks.moveFocus = [&view](int step) { view.input().MoveFocus(step); };
   hooks.activate = [&view] { view.input().Activate(); };
-  // While a field has the focus, or an ad or a sheet is up, the keys belong to the UI.
-  hooks.typing = [&view] { return view.input().typing() || view.input().modalShown(); };
+  hooks.typing = [&view] { return view.input().typing(); };
+  hooks.modal = [&view] { return view.input().modalShown(); };
   hooks.back = [&view] {
     if (view.input().modalShown()) return;  // an ad or a sheet is closed by its own controls
     // Back from the game to the menu; the menu itself has nowhere further back to go.
@@ -156,7 +156,8 @@ TerminalFrontend::Hooks TerminalHooksFor(GameView& view) {
   };
   hooks.type = [&view](const std::string& text) { view.input().Type(text); };
   hooks.backspace = [&view] { view.input().Backspace(); };
-  hooks.typing = [&view] { return view.input().typing() || view.input().modalShown(); };
+  hooks.typing = [&view] { return view.input().typing(); };
+  hooks.modal = [&view] { return view.input().modalShown(); };
   return hooks;
 }
 

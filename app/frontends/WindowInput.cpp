@@ -89,7 +89,7 @@ void WindowInput::KeyDown(const SDL_KeyboardEvent& key) {
   // SDL names a letter key by its capital, the name the headless `key` step uses.
   const std::string name = SDL_GetKeyName(key.keysym.sym);
   if (!name.empty()) engine_.input().QueueKey(name);
-  if (IsDirection(key.keysym.scancode)) {
+  if (IsDirection(key.keysym.scancode) && !(hooks_.modal && hooks_.modal())) {
     held_.insert(key.keysym.scancode);
     pressed_.insert(key.keysym.scancode);
   }

@@ -22,6 +22,7 @@ class TerminalInputTest : public ::testing::Test {
  protected:
   TerminalInputTest() {
     hooks.typing = [this] { return typing; };
+    hooks.modal = [this] { return modal; };
     hooks.type = [this](const std::string& text) { typed += text; };
     hooks.pointer = [this](int column, int row, int columns, int rows, PointerPhase phase) {
       const char* names[] = {"down", "move", "up"};
@@ -39,6 +40,7 @@ class TerminalInputTest : public ::testing::Test {
   TerminalFrontend::Hooks hooks;
   TerminalInput input{engine, hooks};
   bool typing = false;
+  bool modal = false;
   std::string typed;
   std::vector<std::string> calls;
 };
@@ -47,6 +49,7 @@ TEST_F(TerminalInputTest, EveryKeyPressReachesTheGameByTheWindowsNamesUnlessAFie
   struct Case {
     const char* what;
     bool typing;
+    bool modal;
     std::vector<TerminalEvent> events;
     std::vector<std::string> down;
     std::vector<std::string> up;
@@ -54,14 +57,16 @@ TEST_F(TerminalInputTest, EveryKeyPressReachesTheGameByTheWindowsNamesUnlessAFie
     float horizontal;
   };
   const std::vector<Case> cases = {
-      {"the capture key, either case", false, {T("g")}, {"G"}, {"g"}, "g", 0.0f},
-      {"WASD are their letters and a move", false, {T("D")}, {"D"}, {"Right"}, "", 1.0f},
-      {"named keys", false, {K(Kind::Left), K(Kind::Enter), K(Kind::BackTab), T(" ")}, {"Left", "Return", "Tab", "Space"}, {}, " ", -1.0f},
-      {"typing into a field or under an ad", true, {T("g"), T("d"), K(Kind::Right), K(Kind::Backspace)}, {}, {"G", "D", "Right", "Backspace"}, "gd", 0.0f},
+      {"the capture key, either case", false, false, {T("g")}, {"G"}, {"g"}, "g", 0.0f},
+      {"WASD are their letters and a move", false, false, {T("D")}, {"D"}, {"Right"}, "", 1.0f},
+      {"named keys", false, false, {K(Kind::Left), K(Kind::Enter), K(Kind::BackTab), T(" ")}, {"Left", "Return", "Tab", "Space"}, {}, " ", -1.0f},
+      {"typing into a field", true, false, {T("g"), T("d"), K(Kind::Right), K(Kind::Backspace)}, {}, {"G", "D", "Right", "Backspace"}, "gd", 0.0f},
+      {"under an ad or a card: keys by name, but no move", false, true, {T("g"), T("d"), K(Kind::Right)}, {"G", "D", "Right"}, {}, "g", 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     typing = c.typing;
+    modal = c.modal;
     typed.clear();
     Send(c.events);
     for (const std::string& key : c.down) EXPECT_TRUE(engine.input().KeyDown(key)) << key;

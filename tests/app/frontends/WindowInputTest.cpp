@@ -49,6 +49,7 @@ class WindowInputTest : public ::testing::Test {
  protected:
   WindowInputTest() {
     hooks.typing = [this] { return typing; };
+    hooks.modal = [this] { return modal; };
     hooks.type = [this](const std::string& text) { typed += text; };
     hooks.activate = [this] { calls.push_back("activate"); };
     hooks.pointer = [this](int x, int y, int width, int height, PointerPhase phase) {
@@ -72,6 +73,7 @@ class WindowInputTest : public ::testing::Test {
   WindowFrontend::Hooks hooks;
   WindowInput input{engine, hooks};
   bool typing = false;
+  bool modal = false;
   std::string typed;
   std::vector<std::string> calls;
 };
@@ -80,29 +82,33 @@ TEST_F(WindowInputTest, EveryKeyPressReachesTheGameByNameUnlessAFieldTakesTheTyp
   struct Case {
     const char* what;
     bool typing;
+    bool modal;
     std::vector<SDL_Event> events;
     std::vector<std::string> down;  // keys the game sees pressed
     std::vector<std::string> up;    // and does not
     std::string typed;
   };
   const std::vector<Case> cases = {
-      {"the capture key", false, {Press(SDLK_g, SDL_SCANCODE_G), Text("g"), Release(SDLK_g, SDL_SCANCODE_G)}, {"G"}, {"g"}, ""},
-      {"arrows and Enter", false, {Press(SDLK_UP, SDL_SCANCODE_UP), Press(SDLK_RETURN, SDL_SCANCODE_RETURN)}, {"Up", "Return"}, {}, ""},
-      {"a held key repeats, but is pressed once", false,
+      {"the capture key", false, false, {Press(SDLK_g, SDL_SCANCODE_G), Text("g"), Release(SDLK_g, SDL_SCANCODE_G)}, {"G"}, {"g"}, ""},
+      {"arrows and Enter", false, false, {Press(SDLK_UP, SDL_SCANCODE_UP), Press(SDLK_RETURN, SDL_SCANCODE_RETURN)}, {"Up", "Return"}, {}, ""},
+      {"a held key repeats, but is pressed once", false, false,
        {Key(SDL_KEYDOWN, SDLK_g, SDL_SCANCODE_G, 1)}, {}, {"G"}, ""},
-      {"typing into a field", true, {Press(SDLK_g, SDL_SCANCODE_G), Text("g"), Press(SDLK_w, SDL_SCANCODE_W), Text("w")}, {}, {"G", "W"}, "gw"},
+      {"typing into a field", true, false, {Press(SDLK_g, SDL_SCANCODE_G), Text("g"), Press(SDLK_w, SDL_SCANCODE_W), Text("w")}, {}, {"G", "W"}, "gw"},
+      {"under an ad or a card: keys by name, but no move", false, true, {Press(SDLK_g, SDL_SCANCODE_G), Press(SDLK_UP, SDL_SCANCODE_UP)},
+       {"G", "Up"}, {}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     typing = c.typing;
+    modal = c.modal;
     typed.clear();
     Send(c.events);
     const float vertical = Frame().second;
     for (const std::string& key : c.down) EXPECT_TRUE(engine.input().KeyDown(key)) << key;
     for (const std::string& key : c.up) EXPECT_FALSE(engine.input().KeyDown(key)) << key;
     EXPECT_EQ(typed, c.typed);
-    if (c.typing) {
-      EXPECT_EQ(vertical, 0.0f) << "W typed into a field does not move the cube";
+    if (c.typing || c.modal) {
+      EXPECT_EQ(vertical, 0.0f) << "the cube does not move";
     }
     Send({Release(SDLK_UP, SDL_SCANCODE_UP), Release(SDLK_w, SDL_SCANCODE_W)});
     Frame();
