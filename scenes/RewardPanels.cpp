@@ -95,20 +95,21 @@ void BuildNotices(const UiKit& kit, GameObject& canvas, PlayerManager& programme
   programme.NoEnth = &offline;
   offline.SetActive(false);
 
-  GameObject& update = kit.MakeCard(canvas, "IpThe", {.title = "Update available", .place = Anchor::Centre({880, 760}, {0, -40})});
-  kit.MakeLabel(update, "Text", {.text = "A newer Tilefall is waiting in the store.",
-                                 .place = Anchor::Pin(Anchor::kTop, {780, 140}, {0, 210}), .fontSize = 44, .color = Palette::kInk});
-  Calls(kit.MakeButton(update, "uiUp", {.caption = "Update", .place = Anchor::Pin(Anchor::kTop, {620, 140}, {0, 380}),
+  // The cards sit 80 above the middle: clear of the balance above and the level's hint below.
+  GameObject& update = kit.MakeCard(canvas, "IpThe", {.title = "Update available", .place = Anchor::Centre({880, 820}, {0, -80})});
+  kit.MakeLabel(update, "Text", {.text = "A newer Tilefall is in the store.",
+                                 .place = Anchor::Pin(Anchor::kTop, {780, 120}, {0, 230}), .fontSize = 44, .color = Palette::kInk});
+  Calls(kit.MakeButton(update, "uiUp", {.caption = "Update", .place = Anchor::Pin(Anchor::kTop, {620, 140}, {0, 370}),
                                         .face = Palette::kAccent, .fontSize = 56}),
         programme, &PlayerManager::uiUp);
-  Calls(kit.MakeButton(update, "uiUpth", {.caption = "What is new", .place = Anchor::Pin(Anchor::kTop, {620, 110}, {0, 540})}),
+  Calls(kit.MakeButton(update, "uiUpth", {.caption = "What is new", .place = Anchor::Pin(Anchor::kTop, {620, 110}, {0, 535})}),
         programme, &PlayerManager::uiUpth);
-  Closes(kit.MakeButton(update, "Later", {.caption = "Later", .place = Anchor::Pin(Anchor::kTop, {400, 90}, {0, 660})}), update);
+  Closes(kit.MakeButton(update, "Later", {.caption = "Later", .place = Anchor::Pin(Anchor::kTop, {400, 90}, {0, 680})}), update);
   update.AddComponent<Modal>();  // a prompt is answered before play goes on
   programme.IpThe = &update;
   update.SetActive(false);
 
-  GameObject& firstRun = kit.MakeCard(canvas, "rolo", {.title = "Win coins", .place = Anchor::Centre({880, 820}, {0, -40})});
+  GameObject& firstRun = kit.MakeCard(canvas, "rolo", {.title = "Win coins", .place = Anchor::Centre({880, 820}, {0, -80})});
   kit.MakeLabel(firstRun, "Text",
                 {.text = "Every gem you take fills the bar. At 50 gems, watch a short video and the gems become coins. "
                          "Save up 1,000,000 coins to ask for a payout.",
