@@ -42,7 +42,8 @@ GameSession::GameSession(const SessionOptions& options)
                           .seed = options.seed,
                           .recordEvents = options.recordEvents,
                           .settings = settings,
-                          .scriptRemoteConfig = options.scriptRemoteConfig});
+                          .scriptRemoteConfig = options.scriptRemoteConfig,
+                          .recordFormPosts = options.recordFormPosts});
   engine_->audio().SetOutput(std::make_unique<NullAudioOutput>());
   if (options.recordAudio) engine_->audio().StartRecording();
 

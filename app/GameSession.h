@@ -28,6 +28,9 @@ struct SessionOptions {
   nlohmann::json settingsOverrides = nlohmann::json::object();
   // The remote configuration answers the headless runner's `remote` steps.
   bool scriptRemoteConfig = false;
+  // Form posts are answered 200 at once by a recorder, unless they go to a loopback http://
+  // address (headless scenario runs); the window, the terminal and the demo post for real.
+  bool recordFormPosts = false;
   std::optional<std::string> language{};  // none: the process locale's
   std::optional<std::tm> now{};           // the local date and time at the start; none: the machine's
   std::optional<std::string> version{};

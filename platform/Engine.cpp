@@ -10,6 +10,7 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
 #include "platform/services/Debug.h"
+#include "platform/services/OutboxSender.h"
 #include "platform/services/Services.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Tweens.h"
@@ -71,6 +72,7 @@ void Engine::RunFrame() {
   physics_->Step();                                                  // 4. trigger enter / exit
   world_->UpdateAll();                                               // 5. Update
   services_->mainThread.Drain();                                     // 6. work handed back by service threads,
+  if (services_->formPosts) services_->formPosts->Tick();            //    a form post whose retry is due,
   scheduler_->ResumeDue(clock_->time(), clock_->frameCount());       //    then routines, then delayed calls
   tweens_->Advance(clock_->time(), clock_->frameCount());            // 7. tweens and value animations
   if (drawStep_) drawStep_();                                        // 8. draw: 3D view, then UI

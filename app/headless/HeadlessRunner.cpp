@@ -200,6 +200,8 @@ SessionOptions SessionFor(const RunnerOptions& options, const Scenario& scenario
   session.now = scenario.now;
   // A scenario answers the remote configuration itself, unless its settings name a real address.
   session.scriptRemoteConfig = !scenario.settings.contains("remoteConfigUrl");
+  // Form posts are recorded and answered 200; one to a loopback http:// address goes there.
+  session.recordFormPosts = true;
   return session;
 }
 

@@ -40,8 +40,6 @@ float ColumnFloat(sqlite3_stmt* row, int column) {
 }
 }  // namespace
 
-void KeyValueStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-
 KeyValueStore::KeyValueStore(std::filesystem::path file, LogLine log)
     : file_(std::make_shared<SqliteFile>(std::move(file), "KeyValueStore", std::move(log))) {
   Attach();
@@ -64,21 +62,14 @@ int KeyValueStore::OpenTable(sqlite3* db) {
   int rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return rc;
   if ((rc = LoadAll(db)) != SQLITE_OK) return rc;
-  if ((rc = Prepare(db, kUpsert, upsert_)) != SQLITE_OK) return rc;
-  return Prepare(db, kDelete, delete_);
-}
-
-int KeyValueStore::Prepare(sqlite3* db, const char* sql, Statement& statement) {
-  sqlite3_stmt* prepared = nullptr;
-  const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
-  statement.reset(prepared);
-  return rc;
+  if ((rc = upsert_.Prepare(db, kUpsert)) != SQLITE_OK) return rc;
+  return delete_.Prepare(db, kDelete);
 }
 
 // Reads every page of the table, so a damaged file is caught at open rather than mid-game.
 int KeyValueStore::LoadAll(sqlite3* db) {
-  Statement select;
-  int rc = Prepare(db, kSelectAll, select);
+  SqliteStatement select;
+  int rc = select.Prepare(db, kSelectAll);
   if (rc != SQLITE_OK) return rc;
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) LoadRow(select.get());
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -102,8 +93,8 @@ void KeyValueStore::LoadRow(sqlite3_stmt* row) {
 }
 
 void KeyValueStore::CloseTable() {
-  upsert_.reset();
-  delete_.reset();
+  upsert_.Reset();
+  delete_.Reset();
 }
 
 void KeyValueStore::Run(sqlite3_stmt* statement, const char* what) {

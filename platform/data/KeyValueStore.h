@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/data/SqliteStatement.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -76,14 +78,8 @@ class KeyValueStore {
  private:
   // Alternative index == Kind.
   using Value = std::variant<int, float, std::string>;
-  struct FinalizeStatement {
-    void operator()(sqlite3_stmt* statement) const;
-  };
-  using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
-
   void Attach();
   int OpenTable(sqlite3* db);
-  int Prepare(sqlite3* db, const char* sql, Statement& statement);
   int LoadAll(sqlite3* db);
   void LoadRow(sqlite3_stmt* row);
   void CloseTable();
@@ -95,8 +91,8 @@ class KeyValueStore {
   std::map<std::string, Value, std::less<>> values_;
   std::shared_ptr<SqliteFile> file_;
   int table_ = 0;  // this store's handle in file_
-  Statement upsert_;
-  Statement delete_;
+  SqliteStatement upsert_;
+  SqliteStatement delete_;
 };
 
 }  // namespace tf

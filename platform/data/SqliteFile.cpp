@@ -9,10 +9,13 @@
 #include <system_error>
 
 #include "platform/data/KeyValueStore.h"
+#include "platform/data/SqliteCheckpointer.h"
 
 namespace tf {
 namespace {
 constexpr int kBusyTimeoutMs = 300;
+constexpr int kCheckpointPages = 1000;  // SQLite's own default for its automatic checkpoint
+constexpr int kLogLimitPages = 10 * kCheckpointPages;
 constexpr const char* kMemoryMode = "; keeping values in memory for this run";
 
 // SQLite rewrites the -wal and -shm files while it discovers that the main file is foreign, so a
@@ -86,7 +89,27 @@ void SqliteFile::Open() {
     if (!MoveAside()) return;
     rc = OpenOnce();
   }
-  if (rc != SQLITE_OK) FallBackToMemory("open", rc);
+  if (rc != SQLITE_OK) {
+    FallBackToMemory("open", rc);
+    return;
+  }
+  sqlite3_wal_hook(db_, &SqliteFile::CommittedToLog, this);  // in place of the automatic checkpoint
+}
+
+// After each commit. The checkpointer's thread starts with the first full log, so a run that
+// writes little has none. The log starts over only at a write that finds it all copied back;
+// writes so steady that the checkpointer never catches up would grow it without end, so past
+// kLogLimitPages the commit checkpoints itself, as SQLite's automatic checkpoint would (busy while
+// the checkpointer runs: the next commit tries again).
+int SqliteFile::CommittedToLog(void* self, sqlite3* db, const char*, int pages) {
+  SqliteFile& file = *static_cast<SqliteFile*>(self);
+  if (pages >= kLogLimitPages) {
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  } else if (pages >= kCheckpointPages) {
+    if (!file.checkpointer_) file.checkpointer_ = std::make_unique<SqliteCheckpointer>(file.file_);
+    file.checkpointer_->Request();
+  }
+  return SQLITE_OK;
 }
 
 int SqliteFile::OpenOnce() {
@@ -97,15 +120,21 @@ int SqliteFile::OpenOnce() {
   const std::string pragmas = std::string("PRAGMA journal_mode=") + KeyValueStore::kJournalMode +
                               "; PRAGMA synchronous=" + KeyValueStore::kSynchronous + ";";
   if ((rc = sqlite3_exec(db_, pragmas.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return rc;
+  // IMMEDIATE takes the write lock at the start, so a busy file fails before body has run.
+  if ((rc = begin_.Prepare(db_, "BEGIN IMMEDIATE")) != SQLITE_OK) return rc;
+  if ((rc = commit_.Prepare(db_, "COMMIT")) != SQLITE_OK) return rc;
   for (auto& [handle, table] : tables_)
     if ((rc = table.open(db_)) != SQLITE_OK) return rc;
   return SQLITE_OK;
 }
 
 void SqliteFile::Close() {
+  checkpointer_.reset();  // first: the main connection is then the last, and tidies the log away
   for (auto& [handle, table] : tables_)
     if (table.close) table.close();
-  if (db_) sqlite3_close_v2(db_);
+  begin_.Reset();
+  commit_.Reset();
+  if (db_) sqlite3_close_v2(db_);  // rolls back a transaction still open
   db_ = nullptr;
 }
 
@@ -133,6 +162,35 @@ void SqliteFile::FallBackToMemory(const char* what, int rc) {
   const std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
   Log(who_ + ": cannot " + what + " " + file_.string() + " (" + reason + ")" + kMemoryMode);
   Close();
+}
+
+void SqliteFile::Transaction(const std::function<void()>& body) {
+  if (!db_ || inTransaction_) {
+    body();
+    return;
+  }
+  if (const int rc = Step(begin_); rc != SQLITE_DONE) {
+    FallBackToMemory("begin a transaction in", rc);
+    body();
+    return;
+  }
+  inTransaction_ = true;
+  try {
+    body();
+  } catch (...) {
+    inTransaction_ = false;
+    if (db_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  inTransaction_ = false;
+  if (!db_) return;  // a statement inside failed, and closing the file rolled it back
+  if (const int rc = Step(commit_); rc != SQLITE_DONE) FallBackToMemory("commit to", rc);
+}
+
+int SqliteFile::Step(const SqliteStatement& statement) {
+  const int rc = sqlite3_step(statement.get());
+  sqlite3_reset(statement.get());
+  return rc;
 }
 
 void SqliteFile::Log(const std::string& line) const {

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/SqliteStatement.h"
+
 struct sqlite3;
 
 namespace tf {
+
+class SqliteCheckpointer;
 
 // One SQLite database file that several tables share (the key-value store, and any later
 // table that must commit together with it), and what happens around it: opening it with the
@@ -20,7 +24,8 @@ namespace tf {
 // -shm files, never deleted, one line goes to the log, and every table opens again on a fresh
 // file. Any other failure, at Open or later (FallBackToMemory), costs one log line: every table
 // lets go of the file (`close`) and the file stays closed for the rest of the run, while the
-// tables keep what they hold in memory. Main thread only.
+// tables keep what they hold in memory. Checkpoints run on a thread of their own
+// (SqliteCheckpointer), so no commit waits for the disk to sync. Main thread only.
 class SqliteFile {
  public:
   using LogLine = std::function<void(const std::string&)>;
@@ -46,8 +51,18 @@ class SqliteFile {
   // A statement of a table failed: one log line naming `what` ("write to"), then memory.
   void FallBackToMemory(const char* what, int rc);
 
+  // Runs `body` as one transaction (BEGIN IMMEDIATE, body, COMMIT): what the statements of every
+  // table write inside it reaches the file together or not at all. A statement that fails inside,
+  // or a commit that fails, falls back to memory as above; closing the file rolls the transaction
+  // back, so the file holds none of body's writes and the tables hold all of them in memory. With
+  // the file closed, body just runs. A Transaction inside body joins the one around it. An
+  // exception out of body rolls the transaction back and goes on to the caller.
+  void Transaction(const std::function<void()>& body);
+
  private:
   int OpenOnce();
+  int Step(const SqliteStatement& statement);
+  static int CommittedToLog(void* self, sqlite3* db, const char* name, int pages);
   bool MoveAside();
   void Close();
   void Log(const std::string& line) const;
@@ -58,6 +73,10 @@ class SqliteFile {
   std::vector<std::pair<int, Table>> tables_;
   int nextHandle_ = 1;
   sqlite3* db_ = nullptr;
+  SqliteStatement begin_;
+  SqliteStatement commit_;
+  bool inTransaction_ = false;
+  std::unique_ptr<SqliteCheckpointer> checkpointer_;  // from the first full log while the file is open
 };
 
 }  // namespace tf

@@ -18,15 +18,19 @@ class BackgroundWorker;
 class DebugLog;
 class HttpClient;
 class KeyValueStore;
+class Outbox;
+class OutboxSender;
 class Resources;
 class Screen;
 class Settings;
+class SqliteFile;
 
 // The device services of one running game. The engine owns them; WireServices fills them, for
 // play and for tests alike, and game code reaches each one through its own static facade
 // (Store, Resources::Load, Debug::Log, Application, Analytics::CustomEvent, Random, Screen,
-// Material::Shared, ShareSheet, HttpClient::Send), never through this struct. A service that
-// is missing (a test that needs no store) is null, and its facade says so with an assert.
+// Material::Shared, ShareSheet, HttpClient::Send, FormPosts), never through this struct. A
+// service that is missing (a test that needs no store) is null, and its facade says so with an
+// assert.
 //
 // Destroyed after the engine's world, so OnDestroy hooks may still store and log.
 struct Services {
@@ -36,7 +40,9 @@ struct Services {
   Services& operator=(const Services&) = delete;
 
   std::unique_ptr<DebugLog> log;
-  std::unique_ptr<KeyValueStore> store;
+  std::shared_ptr<SqliteFile> database;  // the store's file, whose tables commit together
+  std::unique_ptr<KeyValueStore> store;  // a table of database
+  std::unique_ptr<Outbox> outbox;        // a table of database: the form posts
   std::unique_ptr<Resources> resources;
   std::unique_ptr<Analytics> analytics;
   std::shared_ptr<const Settings> settings;  // the validated build settings of this run
@@ -51,6 +57,7 @@ struct Services {
   ScriptedConfigSource* remoteScript = nullptr;  // the headless runner's answers, when it scripts them
   MainThreadQueue mainThread;
   std::unique_ptr<HttpClient> http;          // after mainThread, which its thread posts to
+  std::unique_ptr<OutboxSender> formPosts;   // after the outbox and the client it sends through
   std::unique_ptr<BackgroundWorker> worker;  // last: its thread may still post to mainThread
 
   // The services of the running engine.

@@ -22,6 +22,9 @@ struct ServicesOptions {
   // The remote configuration answers what the headless runner scripts, instead of fetching
   // from the settings' address (also when the settings name none).
   bool scriptRemoteConfig = false;
+  // Form posts are answered 200 at once by a recorder, except those to a loopback http://
+  // address, which go to that server for real (headless scenario runs and tests).
+  bool recordFormPosts = false;
 };
 
 }  // namespace tf

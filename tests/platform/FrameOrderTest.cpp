@@ -1,12 +1,22 @@
 // The frame order, as a table: what happens in which frame, relative to what.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/data/DataPaths.h"
+#include "platform/data/Outbox.h"
+#include "platform/data/SqliteFile.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/FormPosts.h"
+#include "platform/services/MainThreadQueue.h"
+#include "platform/services/OutboxSender.h"
+#include "platform/services/Services.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 
@@ -128,6 +138,58 @@ TEST(FrameOrder, WaitForSecondsResumesInTheFirstFrameAtOrPastItsTime) {
     for (int i = 0; i < 200 && (waiter == nullptr || waiter->resumedAt == 0); ++i) engine.RunFrame();
     EXPECT_EQ(waiter->resumedAt, c.frame) << c.fps << " fps, " << c.seconds << " s";
   }
+}
+
+// Posts a form in its first frame and waits for the outcome; notes its last few frames.
+class Poster : public Component {
+ public:
+  void Update() override {
+    if (Time::frameCount() == 1) StartCoroutine(Post());
+    if (Time::frameCount() >= 21) Note("Update");
+  }
+  Routine Post() {
+    const Pending<FormPostOutcome> sent = FormPosts::Queue("https://forms.example/post", "n=1");
+    co_await sent;
+    Note("post delivered");
+  }
+};
+
+// A retry the endpoint asked for (429, Retry-After 5) goes out at step 6 of the first frame at or
+// past its time, like a wait, after the queue has drained; its answer reaches a waiting routine
+// at step 6 of the next frame.
+TEST(FrameOrder, AFormPostRetryGoesOutAtStepSixOfTheFirstFrameAtOrPastItsTime) {
+  g_log.clear();
+  const std::filesystem::path folder = DataPaths::MakeTempFolder("tf_frame_order_");
+  {
+    auto file = std::make_shared<SqliteFile>(folder / "store.db", "KeyValueStore");
+    Outbox outbox(file);
+    file->Open();
+    Engine engine(Clock::Fixed(0.25));  // exact in binary, so times compare without rounding
+    std::deque<HttpResponse> answers = {
+        {.outcome = HttpResponse::Outcome::HttpStatus, .status = 429, .retryAfterSeconds = 5},
+        {.outcome = HttpResponse::Outcome::Success, .status = 200}};
+    MainThreadQueue& queue = engine.services().mainThread;
+    OutboxSender::Send send = [&](HttpRequest) {
+      Note("post handed over");
+      Pending<HttpResponse> answer;
+      queue.Post([answer, response = answers.front()] { answer.Deliver(response); });
+      answers.pop_front();
+      return answer;
+    };
+    engine.services().formPosts =
+        std::make_unique<OutboxSender>(outbox, send, engine.clock(), engine.services().events, 1);
+    engine.scenes().Register("S", [] { GameObject::Create("poster").AddComponent<Poster>(); });
+    engine.scenes().RequestLoad("S");
+    for (int i = 0; i < 24; ++i) engine.RunFrame();
+    engine.services().formPosts.reset();  // before the outbox it sends from
+  }
+  std::filesystem::remove_all(folder);
+
+  // Queued in frame 1's Update (0.25 s) and answered at its step 6: due at 5.25 s, frame 21. The
+  // retry's answer, handed back after that frame's queue drained, arrives in the next one.
+  const std::vector<std::string> expected = {"1 post handed over", "21 Update", "21 post handed over", "22 Update",
+                                             "22 post delivered", "23 Update", "24 Update"};
+  EXPECT_EQ(g_log, expected);
 }
 
 }  // namespace

@@ -51,9 +51,10 @@ class LocalHttpServer {
 
   httplib::Server& server() { return *server_; }
 
-  // Returns once connections are taken.
-  void Start() {
-    port_ = server_->bind_to_any_port("127.0.0.1");
+  // Returns once connections are taken; on `port` (one of UnusedPort's, say), or on one the
+  // system picks.
+  void Start(int port = 0) {
+    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
     if (port_ <= 0) throw std::runtime_error("the test server cannot bind a loopback port");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -38,7 +38,8 @@ struct TempFolder {
 // The store is SQLite at <folder>/prefs.db, resources are read from <folder>/Game/Resources,
 // the settings are the shipped assets/settings.json with `settingsOverrides` laid over them, the
 // random source starts from seed 1, the remote configuration answers what the test scripts
-// (Services::remoteScript), and every log line is kept in `log`. Reopening on the same folder is
+// (Services::remoteScript), form posts are answered 200 by the recorder (or go to a loopback
+// http:// server), and every log line is kept in `log`. Reopening on the same folder is
 // a second run of the game.
 class TestGame {
  public:
@@ -53,7 +54,8 @@ class TestGame {
                           .echoLogToStderr = false,
                           .seed = 1,
                           .settings = std::move(settings),
-                          .scriptRemoteConfig = true});
+                          .scriptRemoteConfig = true,
+                          .recordFormPosts = true});
     engine.services().log->AddObserver([this](const std::string& line) { log.push_back(line); });
   }
 

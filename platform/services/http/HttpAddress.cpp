@@ -41,16 +41,29 @@ bool IsLoopback(std::string_view host) {
   return inet_pton(AF_INET6, text.substr(1, text.size() - 2).c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
+struct SchemeAndHost {
+  std::string scheme;
+  std::string host;  // empty when the text is not an address with a host
+};
+
+SchemeAndHost Parse(const std::string& url) {
+  std::unique_ptr<CURLU, UrlFree> parsed(curl_url());
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+  return {Part(parsed.get(), CURLUPART_SCHEME), Part(parsed.get(), CURLUPART_HOST)};
+}
+
+bool LoopbackHttp(const SchemeAndHost& address) {
+  return !address.host.empty() && SameIgnoringCase(address.scheme, "http") && IsLoopback(address.host);
+}
+
 }  // namespace
 
 bool HttpAddress::Allowed(const std::string& url) {
-  std::unique_ptr<CURLU, UrlFree> parsed(curl_url());
-  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
-  const std::string scheme = Part(parsed.get(), CURLUPART_SCHEME);
-  const std::string host = Part(parsed.get(), CURLUPART_HOST);
-  if (host.empty()) return false;
-  if (SameIgnoringCase(scheme, "https")) return true;
-  return SameIgnoringCase(scheme, "http") && IsLoopback(host);
+  const SchemeAndHost address = Parse(url);
+  if (address.host.empty()) return false;
+  return SameIgnoringCase(address.scheme, "https") || LoopbackHttp(address);
 }
+
+bool HttpAddress::IsLoopbackHttp(const std::string& url) { return LoopbackHttp(Parse(url)); }
 
 }  // namespace tf

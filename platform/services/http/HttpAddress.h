@@ -10,6 +10,8 @@ namespace tf {
 class HttpAddress {
  public:
   static bool Allowed(const std::string& url);
+  // An http:// address of this device (the loopback half of Allowed): a test's or a tool's server.
+  static bool IsLoopbackHttp(const std::string& url);
 };
 
 }  // namespace tf

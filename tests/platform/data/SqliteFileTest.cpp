@@ -6,10 +6,12 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/data/KeyValueStore.h"
@@ -115,6 +117,19 @@ TEST_F(SqliteFileTest, AFailedWriteClosesTheFileForEveryTable) {
   EXPECT_FALSE(run.notes->Add("lost")) << "the file stays closed for the rest of the run";
   EXPECT_EQ(run.store->GetInt("during"), 1) << "the store keeps it in memory";
   ASSERT_EQ(logs_.size(), 1u);
+}
+
+// SQLite's own checkpoint would run inside a commit; ours runs beside the game, and the main
+// file still takes the log in while the store stays open.
+TEST_F(SqliteFileTest, TheLogIsCopiedIntoTheFileWhileItStaysOpen) {
+  Opened run = Open();
+  const std::string page(4000, 'x');
+  for (int n = 0; n < 1200; ++n) run.store->SetString("page " + std::to_string(n), page);  // a page each
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (fs::file_size(dir_ / "store.db") < 1000 * page.size() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_GE(fs::file_size(dir_ / "store.db"), 1000 * page.size());
+  EXPECT_TRUE(logs_.empty());
 }
 
 }  // namespace

@@ -7,20 +7,22 @@
 namespace tf {
 namespace {
 
+// `loopbackHttp`: the addresses a form-post recorder still sends for real.
 TEST(HttpAddressTest, HttpsGoesAnywhereAndPlainHttpOnlyToThisDevice) {
   struct Case {
     std::string url;
     bool allowed;
+    bool loopbackHttp = false;
   };
   const Case cases[] = {
       {"https://tilefall.example/config.json", true},
       {"HTTPS://Tilefall.Example/", true},
       {"https://10.0.0.1:8443/form", true},
-      {"http://127.0.0.1:8080/config.json", true},
-      {"http://127.20.30.40/", true},
-      {"http://localhost:1234/", true},
-      {"http://LocalHost/", true},
-      {"http://[::1]:99/", true},
+      {"http://127.0.0.1:8080/config.json", true, true},
+      {"http://127.20.30.40/", true, true},
+      {"http://localhost:1234/", true, true},
+      {"http://LocalHost/", true, true},
+      {"http://[::1]:99/", true, true},
       {"http://tilefall.example/", false},
       {"http://10.0.0.1/", false},
       {"http://128.0.0.1/", false},
@@ -37,7 +39,10 @@ TEST(HttpAddressTest, HttpsGoesAnywhereAndPlainHttpOnlyToThisDevice) {
       {"", false},
       {"https://tilefall example/", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(HttpAddress::Allowed(c.url), c.allowed) << c.url;
+  for (const Case& c : cases) {
+    EXPECT_EQ(HttpAddress::Allowed(c.url), c.allowed) << c.url;
+    EXPECT_EQ(HttpAddress::IsLoopbackHttp(c.url), c.loopbackHttp) << c.url;
+  }
 }
 
 }  // namespace
