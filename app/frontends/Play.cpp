@@ -10,6 +10,7 @@
 #include "app/frontends/ShareOverlay.h"
 #include "app/frontends/SoundDevice.h"
 #include "app/frontends/StderrRedirect.h"
+#include "app/frontends/TerminalClipboard.h"
 #include "app/frontends/TerminalFrontend.h"
 #include "app/frontends/ViewHooks.h"
 #include "app/frontends/WindowFrontend.h"
@@ -61,6 +62,7 @@ int PlayTerminalSession(GameSession& game) {
   // The terminal's SDL is there for the sound device only; its keys and signals are the terminal's.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   UseDevices(engine);
+  engine.services().application.clipboardWriter = TerminalClipboard::Set;
   TerminalFrontend::Hooks hooks = TerminalHooksFor(view);
   hooks.pollDevices = [&engine] { PumpAudioEvents(engine); };
   game.Begin(SceneNames::kSplash);
