@@ -4,7 +4,8 @@
 
 namespace tf {
 
-// UTF-8 helpers for the UI: labels, typed text and the field's Backspace.
+// UTF-8 helpers for the UI: labels, typed text and the field's Backspace, and lengths as a
+// phone counts them.
 class Utf8 {
  public:
   // Decodes the code point at `at` and moves `at` past it. A malformed byte reads as U+FFFD
@@ -34,6 +35,14 @@ class Utf8 {
     size_t end = text.size();
     while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0) == 0x80) --end;
     text.resize(end > 0 ? end - 1 : 0);
+  }
+
+  // The length in UTF-16 code units, as a text field on a phone counts characters: a code
+  // point past U+FFFF (most emoji) counts two.
+  static size_t Utf16Length(std::string_view text) {
+    size_t units = 0;
+    for (size_t at = 0; at < text.size();) units += Next(text, at) > 0xFFFF ? 2 : 1;
+    return units;
   }
 
   static constexpr char32_t kReplacement = 0xFFFD;

@@ -81,7 +81,7 @@ Toggle& UiKit::MakeToggle(GameObject& parent, std::string name, const ToggleOpti
 
 InputField& UiKit::MakeInputField(GameObject& parent, std::string name, const InputFieldOptions& options) const {
   const float radius = Height(options.place) * style_.rounding;
-  GameObject& object = Faced(parent, std::move(name), options.place, style_.field, radius);
+  GameObject& object = Faced(parent, std::move(name), options.place, options.face.value_or(style_.field), radius);
   InputField& field = object.AddComponent<InputField>();
   field.characterLimit = options.characterLimit;
   field.textColor = style_.fieldText;

@@ -52,7 +52,8 @@ class UiKit {
   struct InputFieldOptions {
     std::string placeholder{};
     RectTransform::Placement place{};
-    int characterLimit = 0;  // 0: no limit
+    int characterLimit = 0;       // 0: no limit
+    std::optional<Color> face{};  // none: the style's field (a field on a card wants another)
   };
   struct CardOptions {
     std::string title{};  // empty: no title
