@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ namespace tf {
 //   PlayerManagerStart.cpp          the game-scene start of the programme
 //   PlayerManagerPayout.cpp         the gem bar and the rewarded payout
 //   PlayerManagerRemoteConfig.cpp   the remote configuration, language and player identity
+//   PlayerManagerPromo.cpp          promo codes and the bonus mode
+//   PlayerManagerWithdrawal.cpp     the withdrawal request
+//   PlayerManagerTask.cpp           the social task and its phrase
 // Fields are in the programme's order; scene fields are set by the "Game" scene's builder,
 // the others are working state of one scene. What must outlive the scene is in the store.
 class PlayerManager : public Component, public RewardProgramme {
@@ -68,7 +72,8 @@ class PlayerManager : public Component, public RewardProgramme {
   int vok = 0;
   Ref<GameObject> ShProm, ShProm1, Shploi1;  // the promo panels
   Ref<InputField> ShInp;                     // the promo code
-  std::vector<std::string> Spopm;            // the promo table
+  std::vector<std::string> Spopm;            // the promo table, 208 codes from the settings
+  std::string bonusWord;                     // the bonus mode's code word, from the settings
   std::string ggd;                           // the player identifier being generated
   std::vector<std::string> sybmols;          // its alphabet, 143 characters
   int Clk = 0;
@@ -115,8 +120,33 @@ class PlayerManager : public Component, public RewardProgramme {
   void SImKoo();
   void uiUp();
   void uiUpth();
-  // The phrase of the social task, one second after a successful fetch.
+
+  // --- Promo codes and bonus mode (PlayerManagerPromo.cpp) ---
+  void OpenSetPm();
+  void SmChe();
+  void OpSeng();
+  void kisal();
+
+  // --- Withdrawal request (PlayerManagerWithdrawal.cpp) ---
+  void Opshak(int d);
+  void OpWhak(int s);
+  void chelShop();
+  void sfotka();
+  Routine Post();
+  void Send();
+  void ClosThem1();
+  void ClosThem2();
+  void ClosThem3();
+  void Closemmh();
+
+  // --- Social task and phrase (PlayerManagerTask.cpp) ---
+  void OpSti();
+  void Pend();
+  Routine Shost();
   void Yheh();
+  void Pakij();
+  void GoYehs();
+  void CopTi();
 
   // Whether the stored switch turns the programme on: "Moo1", "Moo2" and "Moo3" all 1.
   static bool ProgrammeOn();
@@ -127,6 +157,15 @@ class PlayerManager : public Component, public RewardProgramme {
   // Steps 3 to 6 of a successful answer, which reach the store even when the scene that
   // asked is gone by the time the answer comes.
   static void StoreConfiguration(RemoteConfigResponse response);
+  void RefuseOption(size_t marker, void (PlayerManager::*restore)());
+  void RestoreOption(size_t marker);
+
+  // Store writes that the next Post or Shost commits in one transaction with its request: the
+  // coins a withdrawal costs, the task's report.
+  std::function<void()> withdrawalPayment_;
+  std::function<void()> taskReport_;
+  bool requestPrepared_ = false;  // sfotka filled the form in this scene
+  std::string phraseToCopy_;      // the finished phrase, for the copy control
 };
 
 }  // namespace tf

@@ -1,25 +1,17 @@
 // The gem bar and the rewarded payout.
-#include <limits>
 #include <string>
 
 #include "monetization/MushIka.h"
 #include "platform/data/Store.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Random.h"
+#include "rewards/Coins.h"
 #include "rewards/PayoutTable.h"
 #include "rewards/PlayerManager.h"
 #include "screens/ScreenControls.h"
 
 namespace tf {
 namespace {
-
-// A balance that would pass the largest integer stays there.
-int SaturatingAdd(int balance, int amount) {
-  const long long sum = static_cast<long long>(balance) + amount;
-  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(sum);
-}
 
 void ShowPanels(const std::array<Ref<GameObject>, 5>& panels, bool payoutWaiting) {
   for (size_t i = 0; i < panels.size(); ++i) screen::Show(panels[i], (i >= 2) == payoutWaiting);
@@ -33,7 +25,7 @@ void PlayerManager::Retwii() {
 }
 
 void PlayerManager::OpSun() {
-  Store::SetInt("ShoDl", SaturatingAdd(Store::GetInt("ShoDl"), 1));
+  Store::SetInt("ShoDl", Coins::Add(Store::GetInt("ShoDl"), 1));
   um = PayoutTable::Draw({.balance = [] { return Store::GetInt("Blokin"); },
                           .figure = [](std::string_view key) { return Store::GetInt(key); },
                           .bonus = [] { return Store::GetInt("OpGG") == 1; },
@@ -46,7 +38,7 @@ void PlayerManager::ComeSun() {
   Store::SetInt("Gm", 0);
   Store::SetFloat("GmSund", 0.0f);
   if (Scrollbar* bar = Scrollbars.get()) bar->SetSize(Store::GetFloat("GmSund"));
-  Store::SetInt("Blokin", SaturatingAdd(Store::GetInt("Blokin"), um));
+  Store::SetInt("Blokin", Coins::Add(Store::GetInt("Blokin"), um));
   ShowBalance();
   ShowPanels(Blaika, /*payoutWaiting=*/false);
   screen::Show(butsund1, false);

@@ -101,6 +101,4 @@ void PlayerManager::uiUp() { Application::OpenURL(Application::StorePageUrl()); 
 
 void PlayerManager::uiUpth() { Application::OpenURL(RewardSettings::Current().documentUrl); }
 
-void PlayerManager::Yheh() {}
-
 }  // namespace tf

@@ -1,12 +1,23 @@
 #include "rewards/RewardSettings.h"
 
+#include <regex>
+
 #include "platform/data/Settings.h"
+#include "rewards/PromoTable.h"
 
 namespace tf {
 
 RewardSettings RewardSettings::Read(const Settings& settings) {
   RewardSettings rewards;
   rewards.documentUrl = settings.Url("programmeDocumentUrl");
+  const size_t codes = settings.Array("promoCodes").size();
+  if (codes != PromoTable::kEntries)
+    throw SettingsError("settings: \"promoCodes\" must hold " + std::to_string(PromoTable::kEntries) + " codes, got " +
+                        std::to_string(codes));
+  for (size_t i = 0; i < codes; ++i) rewards.promoCodes.push_back(settings.Text("promoCodes[" + std::to_string(i) + "]"));
+  rewards.bonusCode = settings.Text("bonusCode", std::regex("[a-z]{4}"), "four small Latin letters");
+  rewards.withdrawalFormUrl = settings.Url("withdrawalFormUrl");
+  rewards.taskFormUrl = settings.Url("taskFormUrl");
   return rewards;
 }
 

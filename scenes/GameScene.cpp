@@ -75,7 +75,13 @@ void BuildGameScene(const GameConfig& config) {
   const InGameCanvas screen = BuildInGameCanvas();
   GameObject& player = BuildPlayerCube(&screen.gemBar);
   manager.Players = &player;
-  BuildRewardPanels(UiKit(Palette::Style()), screen.canvas, *player.GetComponent<PlayerManager>());
+  PlayerManager& programme = *player.GetComponent<PlayerManager>();
+  // The programme's fixed values come with the component, from the build settings.
+  programme.Spopm = config.rewards.promoCodes;
+  programme.bonusWord = config.rewards.bonusCode;
+  programme.BASE_URL = config.rewards.withdrawalFormUrl;
+  programme.E_URL = config.rewards.taskFormUrl;
+  BuildRewardPanels(UiKit(Palette::Style()), screen.canvas, programme);
 }
 
 }  // namespace tf

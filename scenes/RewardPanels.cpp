@@ -1,48 +1,45 @@
 #include "scenes/RewardPanels.h"
 
-#include <string>
-
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Modal.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiKit.h"
 #include "rewards/PlayerManager.h"
+#include "scenes/PromoPanels.h"
+#include "scenes/TaskPanels.h"
+#include "scenes/WithdrawalPanel.h"
 #include "scenes/ui/Layout.h"
+#include "scenes/ui/ModalCard.h"
 #include "scenes/ui/Palette.h"
+#include "scenes/ui/Wiring.h"
 
 namespace tf {
 namespace {
 
+using wiring::Calls;
+using wiring::Closes;
+using wiring::Entry;
+
 // Under the gem bar (which sits at Layout::kTopRow + 150), clear of the board below.
 constexpr float kBarCaptionTop = Layout::kTopRow + 196;
-constexpr float kBalanceTop = Layout::kTopRow + 256;
-constexpr float kClaimTop = Layout::kTopRow + 380;
+// Below the task row, which may show at the same time.
+constexpr float kClaimTop = Layout::kTopRow + 470;
 // Above the bottom row of buttons, clear of the board and of the claim.
 constexpr float kNoticeBottom = -Layout::kBottomRow - 160;
 
-void Calls(Button& button, PlayerManager& programme, void (PlayerManager::*operation)()) {
-  button.onClick.AddListener(&programme, operation);
-}
-
-// A control that only closes the panel it sits on.
-void Closes(Button& button, GameObject& panel) {
-  Ref<GameObject> target(&panel);
-  button.onClick.AddListener([target] {
-    if (GameObject* shown = target.get()) shown->SetActive(false);
-  });
-}
-
-std::string Entry(const char* field, int index) { return std::string(field) + "[" + std::to_string(index) + "]"; }
-
+// The balance; tapping it is the bonus mode's hidden control, so a control without a face
+// lies over it.
 void BuildBalance(const UiKit& kit, GameObject& canvas, PlayerManager& programme) {
-  GameObject& balance = kit.MakePanel(canvas, "Balance", {.place = Anchor::Pin(Anchor::kTop, {520, 90}, {0, kBalanceTop}),
+  GameObject& balance = kit.MakePanel(canvas, "Balance", {.place = Anchor::Pin(Anchor::kTop, {520, 90}, {0, Layout::kCoinRowTop}),
                                                          .color = Palette::kShade, .cornerRadius = 45});
   kit.MakeLabel(balance, "Caption", {.text = "Coins", .place = Anchor::Pin(Anchor::kLeft, {200, 90}, {28, 0}), .fontSize = 40,
                                      .color = Palette::kGold, .bold = true, .alignment = TextAnchor::MiddleLeft});
   programme.Blka = &kit.MakeLabel(balance, "Blka", {.text = "0", .place = Anchor::Pin(Anchor::kRight, {300, 90}, {-28, 0}),
                                                     .fontSize = 48, .bold = true, .alignment = TextAnchor::MiddleRight});
+  Calls(kit.MakeButton(canvas, "OpSeng", {.place = Anchor::Pin(Anchor::kTop, {520, 90}, {0, Layout::kCoinRowTop}),
+                                          .face = Color{0.0f, 0.0f, 0.0f, 0.0f}}),
+        programme, &PlayerManager::OpSeng);
 }
 
 // Idle: what the bar is for. Full: the claim and why.
@@ -95,39 +92,46 @@ void BuildNotices(const UiKit& kit, GameObject& canvas, PlayerManager& programme
   programme.NoEnth = &offline;
   offline.SetActive(false);
 
-  // The cards sit 80 above the middle: clear of the balance above and the level's hint below.
-  GameObject& update = kit.MakeCard(canvas, "IpThe", {.title = "Update available", .place = Anchor::Centre({880, 820}, {0, -80})});
-  kit.MakeLabel(update, "Text", {.text = "A newer Tilefall is in the store.",
-                                 .place = Anchor::Pin(Anchor::kTop, {780, 120}, {0, 230}), .fontSize = 44, .color = Palette::kInk});
-  Calls(kit.MakeButton(update, "uiUp", {.caption = "Update", .place = Anchor::Pin(Anchor::kTop, {620, 140}, {0, 370}),
-                                        .face = Palette::kAccent, .fontSize = 56}),
+  // The cards wait for an answer over a dimmed screen, their middle 80 above the screen's.
+  const ModalCard update = ModalCard::Make(kit, canvas, "IpThe", {.title = "Update available", .place = Anchor::Centre({880, 820}, {0, -80})});
+  kit.MakeLabel(update.card, "Text", {.text = "A newer Tilefall is in the store.",
+                                      .place = Anchor::Pin(Anchor::kTop, {780, 120}, {0, 230}), .fontSize = 44, .color = Palette::kInk});
+  Calls(kit.MakeButton(update.card, "uiUp", {.caption = "Update", .place = Anchor::Pin(Anchor::kTop, {620, 140}, {0, 370}),
+                                             .face = Palette::kAccent, .fontSize = 56}),
         programme, &PlayerManager::uiUp);
-  Calls(kit.MakeButton(update, "uiUpth", {.caption = "What is new", .place = Anchor::Pin(Anchor::kTop, {620, 110}, {0, 535})}),
+  Calls(kit.MakeButton(update.card, "uiUpth", {.caption = "What is new", .place = Anchor::Pin(Anchor::kTop, {620, 110}, {0, 535})}),
         programme, &PlayerManager::uiUpth);
-  Closes(kit.MakeButton(update, "Later", {.caption = "Later", .place = Anchor::Pin(Anchor::kTop, {400, 90}, {0, 680})}), update);
-  update.AddComponent<Modal>();  // a prompt is answered before play goes on
-  programme.IpThe = &update;
-  update.SetActive(false);
+  Closes(kit.MakeButton(update.card, "Later", {.caption = "Later", .place = Anchor::Pin(Anchor::kTop, {400, 90}, {0, 680})}),
+         update.sheet);
+  programme.IpThe = &update.sheet;
+  update.sheet.SetActive(false);
 
-  GameObject& firstRun = kit.MakeCard(canvas, "rolo", {.title = "Win coins", .place = Anchor::Centre({880, 820}, {0, -80})});
-  kit.MakeLabel(firstRun, "Text",
+  const ModalCard firstRun = ModalCard::Make(kit, canvas, "rolo", {.title = "Win coins", .place = Anchor::Centre({880, 820}, {0, -80})});
+  kit.MakeLabel(firstRun.card, "Text",
                 {.text = "Every gem you take fills the bar. At 50 gems, watch a short video and the gems become coins. "
                          "Save up 1,000,000 coins to ask for a payout.",
                  .place = Anchor::Pin(Anchor::kTop, {780, 420}, {0, 200}), .fontSize = 42, .color = Palette::kInk});
-  Closes(kit.MakeButton(firstRun, "Close", {.caption = "Got it", .place = Anchor::Pin(Anchor::kTop, {520, 130}, {0, 650}),
-                                            .face = Palette::kAccent, .fontSize = 56}),
-         firstRun);
-  firstRun.AddComponent<Modal>();
-  programme.rolo = &firstRun;
-  firstRun.SetActive(false);
+  Closes(kit.MakeButton(firstRun.card, "Close", {.caption = "Got it", .place = Anchor::Pin(Anchor::kTop, {520, 130}, {0, 650}),
+                                                 .face = Palette::kAccent, .fontSize = 56}),
+         firstRun.sheet);
+  programme.rolo = &firstRun.sheet;
+  firstRun.sheet.SetActive(false);
 }
 
 }  // namespace
 
 void BuildRewardPanels(const UiKit& kit, GameObject& canvas, PlayerManager& programme) {
+  // What stays on the screen first, then the panels over it; later panels draw over earlier
+  // ones, the first-run card and the update prompt on top.
   BuildBalance(kit, canvas, programme);
+  Button& gifts = BuildGiftsControls(kit, canvas, programme);
+  Button& withdraw = BuildWithdrawControl(kit, canvas);
+  BuildTaskEntry(kit, canvas, programme);
   BuildClaim(kit, canvas, programme);
   BuildPayout(kit, canvas, programme);
+  BuildPromoPanels(kit, canvas, programme, gifts);
+  BuildTaskPanel(kit, canvas, programme);
+  BuildWithdrawalPanel(kit, canvas, programme, withdraw);
   BuildNotices(kit, canvas, programme);
 }
 

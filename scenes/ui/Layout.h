@@ -10,6 +10,11 @@ struct Layout {
   static constexpr float kMargin = 40.0f;
   static constexpr float kTopRow = 48.0f;
   static constexpr float kBottomRow = 200.0f;
+  // The coin row under the gem bar (balance in the middle, a button either side) and the row
+  // under it, where the social task's entry sits.
+  static constexpr float kCoinRowTop = kTopRow + 256.0f;
+  static constexpr float kTaskRowTop = kTopRow + 366.0f;
+  static constexpr Vector2 kCoinRowButton{220.0f, 90.0f};
 
   // A menu or sheet panel: its texts, its full-width rows of controls, its heading, and the
   // button that closes it.

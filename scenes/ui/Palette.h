@@ -15,6 +15,7 @@ struct Palette {
   static constexpr Color kNight{0.08f, 0.1f, 0.2f, 1.0f};     // behind the splash
   static constexpr Color kVeil{0.08f, 0.1f, 0.2f, 0.82f};     // the night over what lies behind a panel
   static constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.35f};     // under a HUD text or bar over the 3D view
+  static constexpr Color kDim{0.08f, 0.1f, 0.2f, 0.6f};       // the screen behind a card that waits for an answer
 
   static UiStyle Style();
 };

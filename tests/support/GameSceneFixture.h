@@ -26,8 +26,10 @@ namespace tf::testing {
 
 class GameSceneTest : public ::testing::Test {
  protected:
-  GameSceneTest() {
-    RegisterGameScenes(game.engine.scenes(), GameConfig{});
+  // With `shippedConfig` the scenes get what the shipped settings give them (promo table,
+  // form addresses, themes ...); without, the empty values of a scene an editor left blank.
+  explicit GameSceneTest(bool shippedConfig = false) {
+    RegisterGameScenes(game.engine.scenes(), shippedConfig ? GameConfig::FromSettings(*game.engine.services().settings) : GameConfig{});
     game.engine.services().events.SetRecording(true);
   }
 
