@@ -89,12 +89,11 @@ class PathSearch {
     }
   }
 
-  std::optional<std::vector<Move>> Run() {
-    const int count = static_cast<int>(board_.tiles.size());
-    const std::uint64_t all = count == 64 ? ~std::uint64_t{0} : Bit(count) - 1;
-    if (!BalanceFitsPath(Balance(all), count, board_.start)) return std::nullopt;
-    path_.assign(1, board_.start);
-    if (!Extend(board_.start, all & ~Bit(board_.start))) return std::nullopt;
+  // From the cube's tile `at` over every tile of `left` (which does not hold `at`).
+  std::optional<std::vector<Move>> Run(int at, std::uint64_t left) {
+    if (!BalanceFitsPath(Balance(left | Bit(at)), std::popcount(left) + 1, at)) return std::nullopt;
+    path_.assign(1, at);
+    if (!Extend(at, left)) return std::nullopt;
     return MovesOfPath();
   }
 
@@ -384,7 +383,13 @@ std::string CheckLevelRows(const std::vector<std::string>& rows) {
 std::optional<std::vector<Move>> SolveLevel(const std::vector<std::string>& rows) {
   const LevelProblem board = LevelProblem::FromRows(rows);
   if (!board.error.empty()) return std::nullopt;
-  return PathSearch(board).Run();
+  return SolveFrom(board, board.start, board.All() & ~(std::uint64_t{1} << board.start));
+}
+
+std::optional<std::vector<Move>> SolveFrom(const LevelProblem& board, int at, std::uint64_t standing) {
+  if (!board.error.empty() || at < 0 || at >= static_cast<int>(board.tiles.size())) return std::nullopt;
+  standing &= board.All() & ~Bit(at);
+  return PathSearch(board).Run(at, standing);
 }
 
 }  // namespace tf

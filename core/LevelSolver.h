@@ -44,6 +44,8 @@ struct LevelProblem {
   static LevelProblem FromRows(const std::vector<std::string>& rows);
 
   int Gems() const { return static_cast<int>(tiles.size()) - 1; }
+  // The mask of every tile.
+  std::uint64_t All() const { return tiles.size() >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << tiles.size()) - 1; }
   // The tile the cube reaches from `tile` by `move` on the full board, or kNone.
   int Step(int tile, Move move) const { return steps[tile][static_cast<int>(move)]; }
 };
@@ -58,5 +60,11 @@ std::string CheckLevelRows(const std::vector<std::string>& rows);
 // sequence. On boards of up to 8x8 cells a way is found within milliseconds; proving that a
 // large, nearly full board has none can take up to about a tenth of a second.
 std::optional<std::vector<Move>> SolveLevel(const std::vector<std::string>& rows);
+
+// The same from a board in the middle of play: the cube on tile `at`, the tiles of `standing`
+// (a mask of tile numbers) still there. A way that takes every one of them, or nullopt when the
+// board can no longer be finished. `at` itself is never in the way; tiles outside the board are
+// ignored.
+std::optional<std::vector<Move>> SolveFrom(const LevelProblem& board, int at, std::uint64_t standing);
 
 }  // namespace tf

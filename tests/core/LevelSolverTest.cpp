@@ -190,5 +190,25 @@ TEST(LevelSolverTest, LevelProblemNumbersTilesRowByRow) {
   EXPECT_EQ(board.Step(0, Move::Right), LevelProblem::kNone);
 }
 
+TEST(LevelSolverTest, FromABoardInTheMiddleOfPlayTheWayTakesWhatStandsOrThereIsNone) {
+  // 1 0 0
+  // 0 0 0   tiles 0..5 row by row; the cube started on 0.
+  const LevelProblem board = LevelProblem::FromRows({"100", "000"});
+  ASSERT_EQ(board.error, "");
+  auto mask = [](std::initializer_list<int> tiles) {
+    std::uint64_t bits = 0;
+    for (int tile : tiles) bits |= std::uint64_t{1} << tile;
+    return bits;
+  };
+  const std::optional<std::vector<Move>> way = SolveFrom(board, 1, mask({2, 3, 4, 5}));  // one step right taken
+  ASSERT_TRUE(way.has_value());
+  EXPECT_EQ(way->size(), 4u);
+  EXPECT_EQ(way->front(), Move::Right) << "from the middle of the top row the only way on is to the corner";
+  EXPECT_EQ(SolveFrom(board, 1, mask({0, 2, 3, 4, 5}))->size(), 5u) << "back past the start and round";
+  EXPECT_FALSE(SolveFrom(board, 1, mask({0, 2})).has_value()) << "a tile on both sides of the cube, nothing to join them";
+  EXPECT_FALSE(SolveFrom(board, 4, mask({3, 5})).has_value());
+  EXPECT_EQ(SolveFrom(board, 4, 0), std::vector<Move>{}) << "nothing left: finished";
+}
+
 }  // namespace
 }  // namespace tf
