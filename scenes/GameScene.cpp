@@ -3,11 +3,13 @@
 #include "core/CameraFraming.h"
 #include "core/GameBoardCreator.h"
 #include "core/GameManager.h"
+#include "core/HintMarker.h"
 #include "core/LevelCreator.h"
 #include "core/SetTheme.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiKit.h"
 #include "rewards/PlayerManager.h"
@@ -19,6 +21,7 @@
 #include "scenes/RewardPanels.h"
 #include "scenes/TileTemplates.h"
 #include "scenes/ui/Palette.h"
+#include "screens/InGameUI.h"
 #include "screens/takeScreenShot.h"
 
 namespace tf {
@@ -35,6 +38,21 @@ void SetDefaultLook() {
   Material::Shared("Gradient")->SetDefaultColor("_ColorB", Color{0.12f, 0.2f, 0.48f, 1.0f});
   Material::Shared("Fog")->SetDefaultColor("_Color", sky);
 }
+// A gold slab just over the hinted tile's top, under its gem, wider than the gem so it rims it.
+HintMarker& BuildHintMarker() {
+  GameObject& marker = GameObject::Create("HintMarker");
+  auto gold = Material::Shared("Hint");
+  gold->SetDefaultColor("_Color", Color{1.0f, 0.78f, 0.1f, 1.0f});
+  MeshRenderer& slab = marker.AddComponent<MeshRenderer>();
+  slab.mesh = Mesh::Box;
+  slab.material = std::move(gold);
+  slab.center = Vector3(0.0f, 0.23f, 0.0f);
+  slab.size = Vector3(0.84f, 0.06f, 0.84f);
+  HintMarker& hint = marker.AddComponent<HintMarker>();
+  marker.SetActive(false);
+  return hint;
+}
+
 }  // namespace
 
 void BuildGameScene(const GameConfig& config) {
@@ -73,6 +91,7 @@ void BuildGameScene(const GameConfig& config) {
   GameObject::Create("ScreenShots").AddComponent<takeScreenShot>();
 
   const InGameCanvas screen = BuildInGameCanvas();
+  screen.canvas.GetComponent<InGameUI>()->HintMarker = &BuildHintMarker();
   GameObject& player = BuildPlayerCube(&screen.gemBar);
   manager.Players = &player;
   PlayerManager& programme = *player.GetComponent<PlayerManager>();

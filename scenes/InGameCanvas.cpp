@@ -21,6 +21,17 @@ constexpr float kBottomRow = Layout::kBottomRow;
 // Controls that only call an operation of the screen.
 void Calls(Button& button, InGameUI& screen, void (InGameUI::*operation)()) { button.onClick.AddListener(&screen, operation); }
 
+// The hint under Home, and under Restart the word that only a restart helps now; both clear of
+// the gem bar between them.
+void BuildHint(const UiKit& kit, GameObject& hud, InGameUI& screen) {
+  constexpr float kTop = kTopRow + 138;
+  Calls(kit.MakeButton(hud, "Button_Hint", {.caption = "Hint", .place = Anchor::Pin(Anchor::kTopLeft, {120, 60}, {kMargin, kTop}),
+                                            .face = Palette::kQuiet, .fontSize = 30}),
+        screen, &InGameUI::Button_Hint);
+  screen.HintText = &kit.MakeLabel(hud, "HintText", {.text = "No way left", .place = Anchor::Pin(Anchor::kTopRight, {180, 60}, {-kMargin, kTop}),
+                                                     .fontSize = 24, .bold = true, .backdrop = Palette::kVeil});
+}
+
 // Home | level | restart along the top with the gem bar under the level; skip | coin skip |
 // share along the bottom. Created in reading order, which is also the order Tab walks them.
 Scrollbar& BuildHud(const UiKit& kit, GameObject& canvas, InGameUI& screen) {
@@ -44,6 +55,7 @@ Scrollbar& BuildHud(const UiKit& kit, GameObject& canvas, InGameUI& screen) {
         screen, &InGameUI::Button_Nextgg);
   screen.m_ShareButton = &kit.MakeButton(
       hud, "m_ShareButton", {.caption = "Share", .place = Anchor::Pin(Anchor::kBottomRight, bottom, {-kMargin, -kBottomRow})});
+  BuildHint(kit, hud, screen);
   return gemBar;
 }
 
@@ -69,6 +81,18 @@ Button& SecondAction(const UiKit& kit, GameObject& card, const char* name, const
   return kit.MakeButton(card, name, {.caption = caption, .place = Anchor::Pin(Anchor::kTop, {620, 130}, {0, 500}), .fontSize = 48});
 }
 
+// Past the last level the board is empty: this says so and starts over.
+void BuildAllDone(const UiKit& kit, GameObject& canvas, InGameUI& screen) {
+  GameObject& card = EndCard(kit, canvas, "m_AllDone", "All done!");
+  kit.MakeLabel(card, "Text", {.text = "You have played every level of Tilefall. Play them again from the start.",
+                               .place = Anchor::Pin(Anchor::kTop, {780, 160}, {0, 220}), .fontSize = 42, .color = Palette::kInk});
+  Calls(kit.MakeButton(card, "gg", {.caption = "Play again", .place = Anchor::Pin(Anchor::kTop, {620, 150}, {0, 430}),
+                                    .face = Palette::kAccent, .fontSize = 60}),
+        screen, &InGameUI::gg);
+  screen.m_AllDone = &card;
+  card.SetActive(false);
+}
+
 void BuildEndCards(const UiKit& kit, GameObject& canvas, InGameUI& screen) {
   GameObject& complete = EndCard(kit, canvas, "m_LevelCompleteUi", "Level complete!");
   screen.m_LevelCompleteUi = &complete;
@@ -91,6 +115,7 @@ InGameCanvas BuildInGameCanvas() {
   Scrollbar& gemBar = BuildHud(kit, canvas, screen);
   BuildTutorial(kit, canvas, screen);
   BuildEndCards(kit, canvas, screen);
+  BuildAllDone(kit, canvas, screen);
   return {canvas, gemBar};
 }
 

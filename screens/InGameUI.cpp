@@ -1,10 +1,13 @@
 #include "screens/InGameUI.h"
 
 #include "core/GameEvents.h"
+#include "core/LevelFile.h"
+#include "core/LevelHint.h"
 #include "monetization/MonetizationEvents.h"
 #include "navigation/SceneNames.h"
 #include "navigation/ScenemanagerEvent.h"
 #include "platform/data/KeyValueStore.h"
+#include "platform/data/Resources.h"
 #include "platform/data/Store.h"
 #include "platform/services/Debug.h"
 #include "screens/ScreenControls.h"
@@ -27,6 +30,9 @@ void InGameUI::Awake() {
   Show(m_AllLevelComplete, false);
   Show(m_Tutorials, false);
   if (level == 0) Show(m_Tutorials, true);
+  // Past the last level the board is empty; say why rather than leave a silent screen.
+  Show(m_AllDone, !Resources::Load(LevelFile::ResourceName(level)).has_value());
+  if (Text* text = HintText.get()) text->gameObject().SetActive(false);
 
   Wire(m_RestartButton, this, &InGameUI::Button_Restart);
   Wire(m_SkipButton, this, &InGameUI::Button_Skip);
@@ -105,6 +111,17 @@ void InGameUI::MonetizationEvents_OnRewardReceived(std::string CallName) {
   if (CallName.find("Reward") == std::string::npos) return;
   Store::SetInt("Level", Store::GetInt("Level") + 1);
   ScenemanagerEvent::RestartSccene();
+}
+
+void InGameUI::Button_Hint() {
+  Click();
+  const LevelHint hint = LevelHint::ForRunningBoard();
+  if (Text* text = HintText.get()) text->gameObject().SetActive(hint.kind == LevelHint::Kind::Lost);
+  if (hint.kind == LevelHint::Kind::NextTile) {
+    if (tf::HintMarker* marker = HintMarker.get()) marker->Mark(hint.tile);
+  } else if (tf::HintMarker* marker = HintMarker.get()) {
+    marker->gameObject().SetActive(false);
+  }
 }
 
 }  // namespace tf

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/HintMarker.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -28,6 +29,9 @@ class InGameUI : public Component {
   Ref<Button> m_HomeButton;
   Ref<GameObject> m_AllLevelComplete;
   Ref<Button> m_HomeButtonReset;
+  Ref<GameObject> m_AllDone;     // shown when the stored level names no file: every level is done
+  Ref<tf::HintMarker> HintMarker;  // the highlight on the tile of the hinted move
+  Ref<Text> HintText;            // says that the board can no longer be finished
 
   // An interstitial is asked for on every fifth counted restart or home press.
   static constexpr int kInterstitialEvery = 5;
@@ -50,6 +54,8 @@ class InGameUI : public Component {
   void Button_Restartg();
   void Button_Nextgg();
   void gg();
+  // The next move of a way that still takes every gem, or word that there is none.
+  void Button_Hint();
 
   void GameEvents_OnLevelComplete();
   void MonetizationEvents_OnRewardReceived(std::string CallName);

@@ -45,6 +45,7 @@ void AddInGameUI(Operations& operations) {
            std::pair{"InGameUI.Button_HomeReset", &InGameUI::Button_HomeReset},
            std::pair{"InGameUI.Button_Restartg", &InGameUI::Button_Restartg},
            std::pair{"InGameUI.Button_Nextgg", &InGameUI::Button_Nextgg},
+           std::pair{"InGameUI.Button_Hint", &InGameUI::Button_Hint},
            std::pair{"InGameUI.gg", &InGameUI::gg},
            std::pair{"InGameUI.GameEvents_OnLevelComplete", &InGameUI::GameEvents_OnLevelComplete},
        }) {
