@@ -1,6 +1,8 @@
 #include "tools/levels/LevelFolder.h"
 
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 
@@ -44,6 +46,24 @@ std::vector<fs::path> LevelFolder::LevelFiles(const fs::path& folder) {
   }
   std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return NumberOf(a) < NumberOf(b); });
   return files;
+}
+
+std::string LevelFolder::Json(const std::vector<std::string>& rows) {
+  std::string text = "{\"level\": [";
+  for (size_t i = 0; i < rows.size(); ++i) text += (i == 0 ? "" : ", ") + nlohmann::json(rows[i]).dump();
+  return text + "]}\n";
+}
+
+std::map<long long, std::string> LevelFolder::Families(const fs::path& folder) {
+  std::map<long long, std::string> families;
+  std::ifstream in(folder / kFamiliesFile);
+  for (std::string line; std::getline(in, line);) {
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    const long long number = NumberOf(line.substr(0, tab) + ".json");
+    if (number > 0) families[number] = line.substr(tab + 1);
+  }
+  return families;
 }
 
 }  // namespace tf::levels

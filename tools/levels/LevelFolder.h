@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tf::levels {
@@ -17,6 +19,15 @@ struct LevelFolder {
 
   // The number of a "Level<number>.json" name, or -1 for any other name.
   static long long NumberOf(const std::filesystem::path& file);
+
+  // The text of a level file as the game reads it: {"level": ["...", "..."]} and a line end.
+  static std::string Json(const std::vector<std::string>& rows);
+
+  // Which family made each level, by number: the generator's "families.tsv" beside the levels,
+  // a line "Level<number>\t<family>" each, which the game never reads (and, not being JSON,
+  // no reader of the level files meets). Empty when there is none.
+  static constexpr const char* kFamiliesFile = "families.tsv";
+  static std::map<long long, std::string> Families(const std::filesystem::path& folder);
 };
 
 }  // namespace tf::levels

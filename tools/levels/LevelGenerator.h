@@ -1,47 +1,62 @@
 #pragma once
 #include <cstdint>
-#include <random>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "tools/levels/BoardFamily.h"
+#include "tools/levels/LevelDifficulty.h"
+#include "tools/levels/LevelPlan.h"
 
 namespace tf::levels {
 
 struct GeneratorOptions {
-  int width = 6;       // cells across a row, 1 to 8
-  int height = 5;      // rows, 1 to 8
-  int tiles = 0;       // tiles per level, start included; 0 picks about four fifths of the box
-  int tries = 12;      // candidates drawn per level; the least forgiving one is kept
   std::uint64_t seed = 1;
+  std::string family;  // empty: the game's run of levels; else levels of that family only
+  int width = 8;       // the box every board fits, 2 to 8 a side
+  int height = 8;
 };
 
-// Makes levels that are solvable by construction: a random path through every cell of the box
-// is drawn, a stretch of it becomes the level (its first cell the start), and the cells off the
-// stretch become holes. The same options and seed always give the same levels.
+struct GeneratedLevel {
+  std::vector<std::string> rows;
+  std::string_view family;
+  LevelDifficulty difficulty;
+  std::string key;  // BoardShape::Key of its tiles
+};
+
+// Makes levels the solver has proved can be won, the start included: a family draws a shape,
+// the shape is checked (one piece, inside the box, not a near-copy of an earlier level), and
+// starts are tried until the solver finds a way from one. Each level is drawn from its own
+// random sequence, taken from the seed and its number, and uses the earlier levels only to
+// stay clear of their shapes: the first n levels of a run are the same whatever the count, and
+// the same options give the same levels on every machine.
+//
+// The game's run (no family): levels 1 to 10 are the lessons; from 11 on LevelPlan says which
+// family draws each, how hard it should be and how big it may be, and of a few candidates
+// the one nearest the planned difficulty is kept. One family: `count` levels of it, growing
+// from small boards to the whole box, easiest first.
 class LevelGenerator {
  public:
   explicit LevelGenerator(GeneratorOptions options);
 
-  // Why the options cannot work (a box too big or too small for the tiles), or empty.
+  // Why the options cannot work (a box outside 2 to 8, a family no one knows), or empty.
   std::string Problem() const;
 
-  // `count` levels as rows in the cell view, easiest first. Each fills the whole box: its
-  // first row runs the full width and touches both ends of the box's span of rows.
-  std::vector<std::vector<std::string>> Generate(int count);
-
-  // The share of random plays that take every gem, from 0 to 1; the player in these plays
-  // never steps onto a tile that leads nowhere unless it holds the last gem.
-  static double Forgiveness(const std::vector<std::string>& rows, std::mt19937_64& random);
+  // Levels 1 to `count`. Throws std::runtime_error naming the level when none could be drawn
+  // within its limits (a box too small for the family, for one).
+  std::vector<GeneratedLevel> Generate(int count);
 
  private:
-  using Cell = std::pair<int, int>;  // row, column
-
-  int Tiles() const;
-  std::vector<Cell> CoveringPath();
-  std::vector<std::string> Candidate();
-  std::vector<std::string> RowsOf(const std::vector<Cell>& stretch) const;
+  std::optional<GeneratedLevel> Draw(int number, const BoardFamily& family, const ShapeLimits& limits, int target);
+  GeneratedLevel DrawNear(int number, const BoardFamily& family, const ShapeLimits& limits, int target);
+  std::vector<GeneratedLevel> GameRun(int count);
+  std::vector<GeneratedLevel> OneFamily(const BoardFamily& family, int count);
 
   GeneratorOptions options_;
-  std::mt19937_64 random_;
+  std::set<std::string> shapesSoFar_;  // BoardShape keys of the levels made so far
+  std::set<std::string_view, std::less<>> familiesInPlay_;  // those the run has brought in
 };
 
 }  // namespace tf::levels
