@@ -8,6 +8,7 @@
 #include "core/LevelSolver.h"
 #include "platform/base/RandomSource.h"
 #include "tools/levels/Lessons.h"
+#include "tools/levels/SplitMix.h"
 
 namespace tf::levels {
 namespace {
@@ -30,12 +31,9 @@ constexpr long long kNearEnough = 600;
 // How often a level's range of tiles is widened before another family is asked.
 constexpr int kWidenings = 4;
 
-// SplitMix64's finaliser: nearby seeds and numbers give unrelated sequences.
+// Each level's own random sequence, from the seed and its number.
 std::uint32_t LevelSeed(std::uint64_t seed, int number) {
-  std::uint64_t z = seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(number);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
+  return static_cast<std::uint32_t>(SplitMix(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(number)) >> 32);
 }
 
 // The cells a start may take, in a random order: with one more tile of a colour than of the

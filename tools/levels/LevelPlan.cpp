@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/levels/BoardFamily.h"
+#include "tools/levels/SplitMix.h"
 
 namespace tf::levels {
 namespace {
@@ -13,12 +14,8 @@ constexpr int kSpotlight = 12;
 // Levels per wave of difficulty: it climbs to a hard one, and a breather follows.
 constexpr int kWave = 10;
 
-// SplitMix64's finaliser: the same number for a seed and level everywhere.
 std::uint64_t Mix(std::uint64_t seed, int number) {
-  std::uint64_t z = seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(number) * 0xD1B54A32D192ED03ull;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
+  return SplitMix(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(number) * 0xD1B54A32D192ED03ull);
 }
 
 // How far along the run a level is, in thousandths: 0 at kFirst, 1000 at kLast.
