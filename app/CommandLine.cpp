@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "platform/base/MessageLine.h"
+
 namespace tf {
 namespace {
 
@@ -50,11 +52,11 @@ CommandLine::Frontend FrontendOf(const CommandLine& line, const Flags& flags) {
   return Frontend::Any;
 }
 
-// CLI11's messages, flattened to the one line a mistake gets.
+// CLI11's messages, flattened to the one line a mistake gets; what the user typed is escaped.
 std::string OneLine(std::string text) {
   for (char& c : text) c = c == '\n' ? ' ' : c;
   while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
+  return MessageLine(text);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/frontends/Play.h"
+#include "platform/base/MessageLine.h"
 #include "app/headless/HeadlessDemo.h"
 #include "app/headless/HeadlessRunner.h"
 
@@ -63,7 +64,7 @@ int Play(const CommandLine& line, const fs::path& assets) {
     std::string refusal;
     if (const std::optional<int> code = tf::PlayInWindow(play, refusal)) return *code;
     if (!terminal) {
-      std::cerr << refusal << '\n';
+      std::cerr << tf::MessageLine(refusal) << '\n';
       return tf::kGameCannotStart;
     }
   }

@@ -14,6 +14,7 @@ void GameBoardCreator::Awake() {
   if (!m_LevelsData) return;
   const auto details = levelDetails::FromJson(*m_LevelsData);
   if (!details || !details->level) return;  // not a level file: the board stays empty
+  if (!LevelFile::Fits(*details->level, largestSide)) return;
   mapData = *details->level;
   m_Levels = CreateLevelDataToGenerate(mapData);
   if (m_Levels.empty()) return;  // an empty board has no first row to measure

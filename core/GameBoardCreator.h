@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelFile.h"
 #include "core/Levels.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/Component.h"
@@ -22,6 +23,7 @@ class GameBoardCreator : public Component {
   int rows = 5;
   std::optional<std::string> m_LevelsData;
   std::vector<std::string> mapData;
+  int largestSide = LevelFile::kLargestSide;  // a board past it is not read (LevelCreator says so)
 
   void Awake() override;
 

@@ -1,6 +1,5 @@
 #include "core/ThemeSettings.h"
 
-#include <regex>
 #include <string>
 
 #include "platform/data/Settings.h"
@@ -8,10 +7,13 @@
 namespace tf {
 namespace {
 
+bool IsHexColour(std::string_view text) {
+  return text.size() == 7 && text[0] == '#' && text.find_first_not_of("0123456789ABCDEFabcdef", 1) == text.npos;
+}
+
 // "#RRGGBB", opaque.
 Color ReadColour(const Settings& settings, const std::string& path) {
-  static const std::regex kHex("#[0-9A-Fa-f]{6}");
-  const std::string hex = settings.Text(path, kHex, "a colour such as #A8E6F0");
+  const std::string hex = settings.Text(path, IsHexColour, "a colour such as #A8E6F0");
   const auto channel = [&](int at) { return static_cast<float>(std::stoi(hex.substr(1 + at * 2, 2), nullptr, 16)) / 255.0f; };
   return Color{channel(0), channel(1), channel(2), 1.0f};
 }

@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/JsonReader.h"
+
 namespace tf {
 
 std::optional<levelDetails> levelDetails::FromJson(std::string_view text) {
-  const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded() || !json.is_object()) return std::nullopt;
+  const std::optional<nlohmann::json> parsed = JsonReader::TryParse(text);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  const nlohmann::json& json = *parsed;
   levelDetails details;
   const auto it = json.find("level");
   if (it == json.end() || it->is_null()) return details;

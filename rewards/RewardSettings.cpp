@@ -1,7 +1,5 @@
 #include "rewards/RewardSettings.h"
 
-#include <regex>
-
 #include "platform/data/Settings.h"
 #include "rewards/PromoTable.h"
 
@@ -15,7 +13,9 @@ RewardSettings RewardSettings::Read(const Settings& settings) {
     throw SettingsError("settings: \"promoCodes\" must hold " + std::to_string(PromoTable::kEntries) + " codes, got " +
                         std::to_string(codes));
   for (size_t i = 0; i < codes; ++i) rewards.promoCodes.push_back(settings.Text("promoCodes[" + std::to_string(i) + "]"));
-  rewards.bonusCode = settings.Text("bonusCode", std::regex("[a-z]{4}"), "four small Latin letters");
+  rewards.bonusCode = settings.Text(
+      "bonusCode", [](std::string_view text) { return text.size() == 4 && text.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == text.npos; },
+      "four small Latin letters");
   rewards.withdrawalFormUrl = settings.Url("withdrawalFormUrl");
   rewards.taskFormUrl = settings.Url("taskFormUrl");
   return rewards;

@@ -11,6 +11,7 @@ GameConfig GameConfig::FromSettings(const Settings& settings) {
   config.app = ApplicationSettings::Read(settings);
   config.sound = SoundSettings::Read(settings);
   config.themes = ThemeSettings::Read(settings);
+  config.board = BoardSettings::Read(settings);
   config.remote = RemoteConfigSettings::Read(settings);
   config.ads = AdSettings::Read(settings);
   config.http = HttpClientOptions::Read(settings);

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/BoardSettings.h"
 #include "core/SetTheme.h"
 #include "monetization/AdSettings.h"
 #include "platform/services/ApplicationSettings.h"
@@ -21,6 +22,7 @@ struct GameConfig {
   ScreenSettings screens;          // "splash", "links"
   SoundSettings sound;             // "sound"
   std::vector<LevelTheme> themes;  // "themes": one is drawn each time a level opens
+  BoardSettings board;             // "board": the largest board that is built
   RemoteConfigSettings remote;     // "remoteConfigUrl": where the programme's configuration is
   AdSettings ads;                  // "ads": the advertising SDK's key and units
   HttpClientOptions http;          // "http": timeouts and the size of an answer

@@ -80,7 +80,9 @@ void BuildGameScene(const GameConfig& config) {
   GameObject& board = GameObject::Create("Board");
   GameBoardCreator& reader = board.AddComponent<GameBoardCreator>();
   reader.m_Camera = &cameraObject;
+  reader.largestSide = config.board.largestSide;
   LevelCreator& builder = board.AddComponent<LevelCreator>();
+  builder.largestSide = config.board.largestSide;
   builder.m_TileWithPlayer = StartTileTemplate();
   builder.m_TileWithGem = GemTileTemplate();
   framing.board = &builder;

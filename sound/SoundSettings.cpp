@@ -1,6 +1,5 @@
 #include "sound/SoundSettings.h"
 
-#include <regex>
 #include <set>
 
 #include "platform/data/Settings.h"
@@ -8,10 +7,23 @@
 namespace tf {
 namespace {
 
+bool IsNameCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+// A plain file name ending in .wav: letters, digits, '_', '-' and dots, not starting with a dot,
+// so it can never leave the sound folder.
+bool IsWavName(std::string_view text) {
+  if (text.size() < 5 || !text.ends_with(".wav") || !IsNameCharacter(text.front())) return false;
+  for (const char c : text) {
+    if (!IsNameCharacter(c) && c != '.') return false;
+  }
+  return true;
+}
+
 // Reads one of the lists, "sound.<key>"; every name the game requests from it must be there.
 std::vector<SoundSettings::SoundFile> ReadList(const Settings& settings, const std::string& key,
                                                std::initializer_list<const char*> required) {
-  static const std::regex kFile(R"([A-Za-z0-9_\-][A-Za-z0-9_.\-]*\.wav)");
   const std::string path = "sound." + key;
   std::vector<SoundSettings::SoundFile> list;
   std::set<std::string> names;
@@ -25,7 +37,7 @@ std::vector<SoundSettings::SoundFile> ReadList(const Settings& settings, const s
       throw SettingsError("settings: \"" + where + ".clipName\" must be a name not used before in the list, got \"" +
                           sound.clipName + "\"");
     }
-    sound.file = settings.Text(where + ".file", kFile, "a file name ending in .wav, without folders");
+    sound.file = settings.Text(where + ".file", IsWavName, "a file name ending in .wav, without folders", 255);
     sound.volume = static_cast<float>(settings.Number(where + ".volume", 0.0, 1.0));
     list.push_back(std::move(sound));
   }

@@ -16,6 +16,7 @@
 #include "app/frontends/WindowFrontend.h"
 #include "navigation/SceneNames.h"
 #include "platform/Engine.h"
+#include "platform/base/MessageLine.h"
 #include "platform/services/Debug.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/Services.h"
@@ -39,7 +40,7 @@ std::unique_ptr<GameSession> StartSession(const PlayOptions& play) {
   try {
     return std::make_unique<GameSession>(options);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
+    std::fprintf(stderr, "%s\n", MessageLine(error.what()).c_str());
     return nullptr;
   }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "app/frontends/StderrRedirect.h"
 #include "app/frontends/WindowInput.h"
 #include "platform/Engine.h"
+#include "platform/data/JsonReader.h"
 
 namespace tf {
 namespace {
@@ -29,8 +31,9 @@ Place LoadPlace(const std::filesystem::path& file, const WindowFrontend::Options
   Place place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
   if (file.empty()) return place;
   std::ifstream in(file);
-  const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
-  if (!saved.is_object()) return place;
+  const std::optional<nlohmann::json> read = JsonReader::TryParse(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  if (!read || !read->is_object()) return place;
+  const nlohmann::json& saved = *read;
   const auto whole = [&](const char* key, int fallback, int low, int high) {
     const nlohmann::json& value = saved.value(key, nlohmann::json());
     return value.is_number_integer() ? std::clamp(value.get<int>(), low, high) : fallback;

@@ -13,6 +13,7 @@
 #include "core/levelDetails.h"
 #include "navigation/SceneNames.h"
 #include "platform/Engine.h"
+#include "platform/base/MessageLine.h"
 #include "platform/data/KeyValueStore.h"
 #include "platform/data/Resources.h"
 #include "platform/data/Store.h"
@@ -124,7 +125,7 @@ int Autoplay(GameSession& game, int levels, std::ostream& out, std::ostream& err
   try {
     for (int played = 0; played < levels; ++played) PlayLevel(engine, out);
   } catch (const LevelStop& stop) {
-    err << "autoplay: " << stop.line << '\n';
+    err << "autoplay: " << MessageLine(stop.line) << '\n';
     return 1;
   }
   out << "Autoplay won " << levels << (levels == 1 ? " level" : " levels") << " in " << engine.clock().time() - started

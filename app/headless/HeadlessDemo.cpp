@@ -10,6 +10,7 @@
 #include "app/headless/HeadlessRunner.h"
 #include "core/LevelFile.h"
 #include "navigation/SceneNames.h"
+#include "platform/base/MessageLine.h"
 #include "platform/data/Resources.h"
 #include "platform/data/Store.h"
 #include "platform/scene/GameObject.h"
@@ -127,13 +128,13 @@ int RunHeadlessDemo(const DemoOptions& options, std::ostream& out, std::ostream&
   try {
     game = StartSession(options);
   } catch (const std::exception& error) {
-    err << error.what() << '\n';
+    err << MessageLine(error.what()) << '\n';
     return kGameCannotStart;
   }
   try {
     return Play(*game, options, out, err);
   } catch (const DemoStop& stop) {
-    err << stop.what() << '\n';
+    err << MessageLine(stop.what()) << '\n';
     return kStepFailed;
   }
 }

@@ -15,6 +15,7 @@
 #include "app/headless/Snapshot.h"
 #include "navigation/SceneNames.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/MessageLine.h"
 #include "platform/data/KeyValueStore.h"
 #include "platform/data/Resources.h"
 #include "platform/data/Settings.h"
@@ -243,7 +244,7 @@ std::optional<AtRunEnd> FrameWriter(GameView& view, const RunnerOptions& options
   if (options.frameOut.empty()) return std::nullopt;
   return std::optional<AtRunEnd>(std::in_place, [&view, &options, &err] {
     if (!Png::Write(view.screen().frame(), options.frameOut))
-      err << "tilefall: cannot write the frame to " << options.frameOut.string() << '\n';
+      err << MessageLine("tilefall: cannot write the frame to " + options.frameOut.string()) << '\n';
   });
 }
 
@@ -251,7 +252,7 @@ std::optional<AtRunEnd> AudioWriter(Engine& engine, const RunnerOptions& options
   if (options.audioOut.empty()) return std::nullopt;
   return std::optional<AtRunEnd>(std::in_place, [&engine, &options, &err] {
     std::string error;
-    if (!engine.audio().WriteRecording(options.audioOut, &error)) err << "tilefall: --audio-out: " << error << '\n';
+    if (!engine.audio().WriteRecording(options.audioOut, &error)) err << MessageLine("tilefall: --audio-out: " + error) << '\n';
   });
 }
 
@@ -262,7 +263,7 @@ int PlaySteps(GameSession& game, const Operations& operations, const Scenario& s
     try {
       Perform(game, operations, scenario.steps[i], out);
     } catch (const StepFailure& failure) {
-      err << file << ": step " << i << ": " << failure.what() << '\n';
+      err << MessageLine(file + ": step " + std::to_string(i) + ": " + failure.what()) << '\n';
       return kStepFailed;
     }
   }
@@ -292,7 +293,7 @@ int RunScenario(const RunnerOptions& options, std::ostream& out, std::ostream& e
   try {
     return Play(options, out, err);
   } catch (const RunStop& stop) {
-    err << stop.line << '\n';
+    err << MessageLine(stop.line) << '\n';
     return stop.exitCode;
   }
 }

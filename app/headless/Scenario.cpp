@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 
+#include "platform/data/JsonReader.h"
 #include "platform/scene/Operations.h"
 #include "platform/services/Application.h"
 
@@ -17,6 +20,9 @@ using json = nlohmann::json;
 // Long enough for any play session, short enough that a typo cannot run for ever.
 constexpr double kMaxWaitSeconds = 24.0 * 60.0 * 60.0;
 constexpr long long kMaxFrames = 10'000'000;
+// Far more than a scenario with a whole level set among its resources.
+constexpr std::uintmax_t kLargestFile = std::uintmax_t{64} << 20;
+
 // A real wait: long enough for a slow server, short enough that a typo does not hang a test run.
 constexpr double kMaxRealtimeSeconds = 10.0 * 60.0;
 
@@ -208,6 +214,16 @@ ScenarioStep ReadStep(const Reader& reader, size_t index, const json& value, con
 }  // namespace
 
 Scenario Scenario::Load(const std::filesystem::path& file, const Operations& operations) {
+  // A FIFO would block the run for ever and /dev/zero would fill the memory: only a regular
+  // file of a bounded size is read.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    throw ScenarioError(file.string() + ": not a regular file");
+  }
+  if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(file, error) > kLargestFile && !error) {
+    throw ScenarioError(file.string() + ": larger than " + std::to_string(kLargestFile >> 20) + " MiB");
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ScenarioError(file.string() + ": cannot be read");
   std::ostringstream text;
@@ -219,9 +235,11 @@ Scenario Scenario::Parse(const std::string& text, const std::string& fileName, c
   const Reader reader(fileName);
   json root;
   try {
-    root = json::parse(text);
+    root = JsonReader::Parse(text);
   } catch (const json::parse_error& error) {
     throw ScenarioError(fileName + ": not valid JSON (byte " + std::to_string(error.byte) + ")");
+  } catch (const JsonLimitError& error) {
+    throw ScenarioError(fileName + ": " + (error.path.empty() ? "" : Reader::Field(error.path) + ": ") + error.problem);
   }
   if (!root.is_object()) throw ScenarioError(fileName + ": must hold a JSON object");
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/JsonReader.h"
 #include "platform/services/Services.h"
 
 namespace tf {
@@ -108,6 +109,8 @@ bool InRange(const Json& value, int min, int max) {
   return std::isfinite(d) && std::trunc(d) == d && d >= min && d <= max;
 }
 
+std::string AtMost(size_t longest) { return "a text of at most " + std::to_string(longest) + " bytes"; }
+
 bool IsUrl(const std::string& text) {
   std::size_t scheme = 0;
   if (text.starts_with("https://")) {
@@ -135,15 +138,21 @@ const Settings& Settings::Current() {
 Settings Settings::Load(const std::filesystem::path& file) {
   const std::string where = "settings: " + file.string();
   std::error_code ignored;
+  // Not a FIFO or a device, which could block the start for ever or never end.
+  if (std::filesystem::exists(file, ignored) && !std::filesystem::is_regular_file(file, ignored)) {
+    throw SettingsError(where + " cannot be read: not a regular file");
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in || std::filesystem::is_directory(file, ignored)) throw SettingsError(where + " cannot be read");
   std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) throw SettingsError(where + " cannot be read");
   Json root;
   try {
-    root = Json::parse(text);
+    root = JsonReader::Parse(text);
   } catch (const Json::parse_error& error) {
     throw SettingsError(where + " is not valid JSON (" + ParseErrorDetail(error) + ")");
+  } catch (const JsonLimitError& error) {
+    throw SettingsError(where + " cannot be used: " + error.what());
   }
   if (!root.is_object()) throw SettingsError(where + " must hold a JSON object, got " + Show(root));
   return Settings(std::move(root));
@@ -214,22 +223,23 @@ int Settings::Integer(std::string_view path, int min, int max) const {
   return value.get<int>();
 }
 
-std::string Settings::Text(std::string_view path) const {
+std::string Settings::Text(std::string_view path, size_t longest) const {
   const Json& value = Require(path);
   if (!value.is_string() || value.get_ref<const std::string&>().empty()) throw Wrong(path, "a non-empty string", value);
+  if (value.get_ref<const std::string&>().size() > longest) throw Wrong(path, AtMost(longest), value);
   return value.get<std::string>();
 }
 
-std::string Settings::Text(std::string_view path, const std::regex& pattern, std::string_view describe) const {
+std::string Settings::Text(std::string_view path, TextRule rule, std::string_view describe, size_t longest) const {
   const Json& value = Require(path);
-  if (!value.is_string() || !std::regex_match(value.get_ref<const std::string&>(), pattern)) {
-    throw Wrong(path, describe, value);
-  }
+  if (value.is_string() && value.get_ref<const std::string&>().size() > longest) throw Wrong(path, AtMost(longest), value);
+  if (!value.is_string() || !rule(value.get_ref<const std::string&>())) throw Wrong(path, describe, value);
   return value.get<std::string>();
 }
 
 std::string Settings::Url(std::string_view path) const {
   const Json& value = Require(path);
+  if (value.is_string() && value.get_ref<const std::string&>().size() > kLongestUrl) throw Wrong(path, AtMost(kLongestUrl), value);
   if (!value.is_string() || !IsUrl(value.get_ref<const std::string&>())) {
     throw Wrong(path, "a URL starting with https:// or http://, without spaces", value);
   }

@@ -1,7 +1,6 @@
 #pragma once
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,12 +44,21 @@ class Settings {
   double Number(std::string_view path, double min, double max) const;
   // An integer-valued number (3 or 3.0) in [min, max].
   int Integer(std::string_view path, int min, int max) const;
-  // A non-empty string.
-  std::string Text(std::string_view path) const;
-  // A string that pattern matches as a whole; the message reads "must be <describe>".
-  std::string Text(std::string_view path, const std::regex& pattern, std::string_view describe) const;
-  // A string starting with https:// or http://, with something after it, and no space or
-  // control character anywhere.
+  // Every text has a longest length in bytes: no setting needs more, and a file that holds
+  // more is a mistake or an attack, refused before any rule reads it.
+  static constexpr size_t kLongestText = 1024;
+  static constexpr size_t kLongestUrl = 2048;
+
+  // A non-empty string of at most `longest` bytes.
+  std::string Text(std::string_view path, size_t longest = kLongestText) const;
+  // A test of a whole string, written as a plain loop: a pattern engine that backtracks can
+  // take for ever, or overflow its stack, on a long hostile text.
+  using TextRule = bool (*)(std::string_view text);
+  // A string of at most `longest` bytes that `rule` accepts; the message reads "must be
+  // <describe>".
+  std::string Text(std::string_view path, TextRule rule, std::string_view describe, size_t longest = kLongestText) const;
+  // A string of at most kLongestUrl bytes starting with https:// or http://, with something
+  // after it, and no space or control character anywhere.
   std::string Url(std::string_view path) const;
   bool Flag(std::string_view path) const;
   const nlohmann::json& Array(std::string_view path) const;

@@ -1,17 +1,43 @@
 #include "platform/services/ApplicationSettings.h"
 
-#include <regex>
-
 #include "platform/data/Settings.h"
 
 namespace tf {
+namespace {
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Two or more dot-separated names, each a letter and then letters, digits or '_'.
+bool IsPackageId(std::string_view text) {
+  int names = 0;
+  for (size_t start = 0; start <= text.size(); ++names) {
+    const size_t end = std::min(text.find('.', start), text.size());
+    if (end == start || !IsLetter(text[start])) return false;
+    for (size_t i = start + 1; i < end; ++i) {
+      if (!IsLetter(text[i]) && !IsDigit(text[i]) && text[i] != '_') return false;
+    }
+    start = end + 1;
+  }
+  return names >= 2;
+}
+
+// Letters, digits, '.', '+' and '-'.
+bool IsVersion(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (!IsLetter(c) && !IsDigit(c) && c != '.' && c != '+' && c != '-') return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 ApplicationSettings ApplicationSettings::Read(const Settings& settings) {
-  static const std::regex kPackageId(R"([A-Za-z][A-Za-z0-9_]*(\.[A-Za-z][A-Za-z0-9_]*)+)");
-  static const std::regex kVersion(R"([0-9A-Za-z.+\-]{1,32})");
   ApplicationSettings app;
-  app.packageId = settings.Text("app.packageId", kPackageId, "a dotted package name such as com.example.game");
-  app.version = settings.Text("app.version", kVersion, "a version such as 1.0.3");
+  // Android and iOS both stop a package name at 255 characters.
+  app.packageId = settings.Text("app.packageId", IsPackageId, "a dotted package name such as com.example.game", 255);
+  app.version = settings.Text("app.version", IsVersion, "a version such as 1.0.3", 32);
   return app;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/services/RemoteConfigService.h"
 
+#include "platform/data/JsonReader.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -27,11 +29,18 @@ void RemoteConfigService::Fetch(const UserAttributes&, const AppAttributes&) {
 void RemoteConfigService::Arrive(const RemoteConfigAnswer& answer) {
   RemoteConfigResponse response{answer.status, answer.detail};
   if (response.success()) {
-    nlohmann::json parsed = nlohmann::json::parse(answer.body, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_object()) {
-      config_ = std::move(parsed);
+    std::optional<nlohmann::json> parsed;
+    std::string problem = "the configuration is not a JSON object";
+    try {
+      parsed = JsonReader::Parse(answer.body);
+    } catch (const JsonLimitError& error) {
+      problem = std::string("the configuration holds ") + error.what();
+    } catch (const nlohmann::json::exception&) {
+    }
+    if (parsed && parsed->is_object()) {
+      config_ = std::move(*parsed);
     } else {
-      response = {RemoteConfigResponse::Status::BadAnswer, "the configuration is not a JSON object"};
+      response = {RemoteConfigResponse::Status::BadAnswer, problem};
     }
   }
   fetchCompleted.Fire(response);

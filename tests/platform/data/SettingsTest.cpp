@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <string>
 
 namespace tf {
@@ -14,6 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+
+bool Lower(std::string_view text) { return !text.empty() && text.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == text.npos; }
+bool Capitals(std::string_view text) { return !text.empty() && text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == text.npos; }
 
 // Runs call and returns the SettingsError message; fails the test when nothing is thrown.
 std::string ErrorOf(const std::function<void()>& call) {
@@ -88,7 +90,7 @@ TEST(Settings, GettersReturnValuesInRange) {
   EXPECT_EQ(s.Integer("low", -10, -1), -5);
   EXPECT_EQ(s.Integer("big", 0, 60), 60);
   EXPECT_EQ(s.Text("word"), "gem");
-  EXPECT_EQ(s.Text("word", std::regex("[a-z]+"), "lower-case letters"), "gem");
+  EXPECT_EQ(s.Text("word", Lower, "lower-case letters"), "gem");
   EXPECT_TRUE(s.Flag("sound"));
   EXPECT_EQ(s.Array("list"), Json::array({1}));
   EXPECT_EQ(s.Section("ads").at("unit"), "x");
@@ -118,7 +120,7 @@ TEST(Settings, BadSettingsGiveOneLineNamingTheDottedPath) {
        R"(settings: "splash.big" must be an integer from 100 to 200, got 61)"},
       {[&] { s.Text("word"); }, R"(settings: "word" must be a non-empty string, got "")"},
       {[&] { s.Text("pool"); }, R"(settings: "pool" must be a non-empty string, got 3.5)"},
-      {[&] { s.Text("code", std::regex("[A-Z]+"), "capital letters"); },
+      {[&] { s.Text("code", Capitals, "capital letters"); },
        R"(settings: "code" must be capital letters, got "GEM1")"},
       {[&] { s.Flag("sound"); }, R"(settings: "sound" must be true or false, got 1)"},
       {[&] { s.Array("list"); }, R"(settings: "list" must be an array, got {})"},
@@ -127,10 +129,13 @@ TEST(Settings, BadSettingsGiveOneLineNamingTheDottedPath) {
       {[&] { s.Number("splash.deep.leaf.x", 0, 1); }, R"(settings: "splash.deep.leaf" must be an object, got 5)"},
       {[&] { s.Text("word.x"); }, R"(settings: "word" must be an object, got "")"},
       {[&] { s.Number("splash..time", 0, 60); }, R"(settings: "splash..time" is missing)"},
-      {[&] { s.Text("lines", std::regex("x"), "x"); }, R"(settings: "lines" must be x, got "one\ntwo")"},
-      {[&] { s.Text("long", std::regex("b"), "b"); },
+      {[&] { s.Text("lines", Capitals, "x"); }, R"(settings: "lines" must be x, got "one\ntwo")"},
+      {[&] { s.Text("long", Capitals, "b"); },
        R"(settings: "long" must be b, got "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...)"},
-      {[&] { s.Text("wide", std::regex("b"), "b"); },
+      {[&] { s.Text("long", 20); }, R"(settings: "long" must be a text of at most 20 bytes, got "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...)"},
+      {[&] { s.Text("long", Capitals, "b", 20); },
+       R"(settings: "long" must be a text of at most 20 bytes, got "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...)"},
+      {[&] { s.Text("wide", Capitals, "b"); },
        R"(settings: "wide" must be b, got "ééééééééééééééééééééééééééééééééééééééé...)"},
   };
   for (const Case& c : cases) {
