@@ -1,6 +1,8 @@
 #include "app/GameView.h"
 
 #include "platform/Engine.h"
+#include "platform/data/Settings.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/scene/World.h"
 #include "platform/services/Services.h"
 #include "platform/ui/UiDrawListBuilder.h"
@@ -26,8 +28,15 @@ UiRasterizer& GameView::Ui() {
 }
 
 void GameView::Paint(Framebuffer& frame) {
-  renderer_.Draw(engine_.world(), frame);
-  Ui().Draw(UiDrawListBuilder::Build(engine_.world(), &input_), frame);
+  if (!workers_) workers_ = std::make_unique<BandWorkers>(BandWorkers::ThreadsFor(RenderSettings::Read(Settings::Current()).threads));
+  renderer_.Prepare(engine_.world(), frame);
+  UiRasterizer& ui = Ui();
+  ui.Prepare(UiDrawListBuilder::Build(engine_.world(), &input_), frame);
+  // Each band gets its UI while its pixels are still in the core's cache.
+  workers_->Run(renderer_.bandCount(), [&](int band, std::vector<float>& scratch) {
+    renderer_.DrawBand(band, frame, scratch);
+    ui.DrawRows(frame, renderer_.BandTop(band), renderer_.BandBottom(band));
+  });
 }
 
 }  // namespace tf

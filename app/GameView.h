@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/render/BandWorkers.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UiInput.h"
@@ -25,7 +26,9 @@ class GameView {
   Screen& screen() { return screen_; }
   UiInput& input() { return input_; }
 
-  // The whole frame at the frame's size.
+  // The whole frame at the frame's size: the 3D view and the UI band by band, the bands shared
+  // out to the drawing threads (started at the first frame, as many as the settings' "render"
+  // section allows).
   void Paint(Framebuffer& frame);
   Engine& engine() { return engine_; }
   Renderer& renderer() { return renderer_; }
@@ -38,6 +41,7 @@ class GameView {
   Renderer renderer_;
   UiInput input_;
   std::unique_ptr<UiRasterizer> ui_;
+  std::unique_ptr<BandWorkers> workers_;
 };
 
 }  // namespace tf

@@ -16,6 +16,7 @@ GameConfig GameConfig::FromSettings(const Settings& settings) {
   config.ads = AdSettings::Read(settings);
   config.http = HttpClientOptions::Read(settings);
   config.rewards = RewardSettings::Read(settings);
+  config.render = RenderSettings::Read(settings);
   return config;
 }
 

@@ -4,6 +4,7 @@
 #include "core/BoardSettings.h"
 #include "core/SetTheme.h"
 #include "monetization/AdSettings.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/services/ApplicationSettings.h"
 #include "platform/services/RemoteConfigSettings.h"
 #include "platform/services/http/HttpClientOptions.h"
@@ -27,6 +28,7 @@ struct GameConfig {
   AdSettings ads;                  // "ads": the advertising SDK's key and units
   HttpClientOptions http;          // "http": timeouts and the size of an answer
   RewardSettings rewards;          // the reward programme's addresses
+  RenderSettings render;           // "render": how many threads draw a frame
 
   // Throws SettingsError naming the first bad setting.
   static GameConfig FromSettings(const Settings& settings);

@@ -7,7 +7,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
-#include "platform/render/Rasterizer.h"
+#include "platform/render/BandWorkers.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
@@ -40,35 +40,45 @@ struct Renderer::View {
   Vector3 ToView(Vector3 world) const { return toView * (world - eye); }
 };
 
-void Renderer::Draw(World& world, Framebuffer& frame) {
+void Renderer::Draw(World& world, Framebuffer& frame, BandWorkers* workers) {
+  Prepare(world, frame);
+  if (workers != nullptr) {
+    workers->Run(bandCount(), [&](int band, std::vector<float>& scratch) { DrawBand(band, frame, scratch); });
+    return;
+  }
+  for (int band = 0; band < bandCount(); ++band) DrawBand(band, frame, scratch_);
+}
+
+void Renderer::Prepare(World& world, const Framebuffer& frame) {
   triangles_ = 0;
   const auto gradient = Material::Shared(kGradientMaterial);
   Camera* camera = Camera::Main(world);
-  Rasterizer raster(frame, camera ? camera->fieldOfView : 60.0f, camera ? camera->nearClip : 0.1f,
-                    camera ? camera->farClip : 200.0f);
-  raster.ClearVerticalGradient(ToVector(gradient->GetColor("_ColorB")), ToVector(gradient->GetColor("_ColorA")));
-  if (!camera) return;
-
-  const Transform& placement = camera->gameObject().transform();
-  const View view{placement.position(), glm::mat3_cast(glm::inverse(placement.rotation())),
-                  ToVector(Material::Shared(kFogMaterial)->GetColor("_Color"))};
-  for (GameObject* root : world.Roots()) DrawObject(*root, view, raster);
+  batch_.Begin(frame.width, frame.height, camera ? camera->fieldOfView : 60.0f, camera ? camera->nearClip : 0.1f,
+               camera ? camera->farClip : 200.0f);
+  batch_.SetBackground(ToVector(gradient->GetColor("_ColorB")), ToVector(gradient->GetColor("_ColorA")));
+  if (camera) {
+    const Transform& placement = camera->gameObject().transform();
+    const View view{placement.position(), glm::mat3_cast(glm::inverse(placement.rotation())),
+                    ToVector(Material::Shared(kFogMaterial)->GetColor("_Color"))};
+    for (GameObject* root : world.Roots()) DrawObject(*root, view);
+  }
+  batch_.Bin();
 }
 
-void Renderer::DrawObject(const GameObject& object, const View& view, Rasterizer& raster) {
+void Renderer::DrawObject(const GameObject& object, const View& view) {
   if (!object.activeInHierarchy()) return;
   for (const auto& component : object.components()) {
     if (!component->enabled()) continue;
     if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get())) {
-      DrawMesh(*mesh, view, raster);
+      DrawMesh(*mesh, view);
     } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
-      DrawParticles(*effect, view, raster);
+      DrawParticles(*effect, view);
     }
   }
-  for (const Transform* child : object.transform().children()) DrawObject(child->gameObject(), view, raster);
+  for (const Transform* child : object.transform().children()) DrawObject(child->gameObject(), view);
 }
 
-void Renderer::DrawMesh(const MeshRenderer& renderer, const View& view, Rasterizer& raster) {
+void Renderer::DrawMesh(const MeshRenderer& renderer, const View& view) {
   if (!renderer.material) return;
   const Transform& placement = renderer.gameObject().transform();
   const Vector3 position = placement.position();
@@ -88,14 +98,14 @@ void Renderer::DrawMesh(const MeshRenderer& renderer, const View& view, Rasteriz
     const float fog = std::clamp((kFogTop - height) / kFogDepth, 0.0f, 1.0f);
     const float opacity = 1.0f - std::clamp((kFogTop - kFogDepth - height) / kFadeDepth, 0.0f, 1.0f);
     const Vector3 color = base * light * (1.0f - fog) + view.fog * fog;
-    raster.DrawTriangle(view.ToView(a), view.ToView(b), view.ToView(c), ToRgb(color), opacity);
+    batch_.AddTriangle(view.ToView(a), view.ToView(b), view.ToView(c), ToRgb(color), opacity);
     ++triangles_;
   }
 }
 
 // Particles leave the effect's origin on fixed directions (a spiral over the sphere, leaning
 // towards the effect's forward), slow to a fall under light gravity, shrink and fade out.
-void Renderer::DrawParticles(const ParticleEffect& effect, const View& view, Rasterizer& raster) {
+void Renderer::DrawParticles(const ParticleEffect& effect, const View& view) {
   if (!effect.playing() || effect.lifetime <= 0.0f || effect.count <= 0) return;
   const float age = effect.age();
   const float t = age / effect.lifetime;
@@ -119,7 +129,7 @@ void Renderer::DrawParticles(const ParticleEffect& effect, const View& view, Ras
     const float speed = effect.speed * (0.6f + 0.4f * std::fmod(fi * 0.618034f, 1.0f));
     Vector3 p = origin + direction * speed * age;
     p.y -= 0.5f * kParticleGravity * age * age;
-    raster.DrawParticle(view.ToView(p), radius, color, alpha);
+    batch_.AddSplat(view.ToView(p), radius, color, alpha);
   }
 }
 

@@ -43,26 +43,52 @@ UiRasterizer::UiRasterizer(std::unique_ptr<Font> regular, std::unique_ptr<Font> 
     : regular_(std::move(regular)), bold_(std::move(bold)) {}
 
 void UiRasterizer::Draw(const UiDrawList& list, Framebuffer& frame) {
+  Prepare(list, frame);
+  DrawRows(frame, 0, frame.height);
+}
+
+void UiRasterizer::Prepare(const UiDrawList& list, const Framebuffer& frame) {
+  items_.clear();
   if (frame.width <= 0 || frame.height <= 0) return;
   const UiViewport viewport = UiViewport::Fit(static_cast<float>(frame.width), static_cast<float>(frame.height));
   for (const UiDrawCommand& command : list.commands) {
-    if (command.kind == UiDrawCommand::Kind::Rect)
-      FillRect(viewport.ToScreen(command.rect), command.cornerRadius * viewport.scale, command.color, frame);
-    else if (regular_)
-      DrawText(command, viewport, frame);
+    if (command.kind == UiDrawCommand::Kind::Rect) {
+      Item rect;
+      rect.rect = viewport.ToScreen(command.rect);
+      rect.radius = command.cornerRadius * viewport.scale;
+      rect.color = command.color;
+      items_.push_back(rect);
+    } else if (regular_) {
+      LayOutText(command, viewport, frame);
+    }
+  }
+}
+
+void UiRasterizer::DrawRows(Framebuffer& frame, int from, int to) const {
+  from = std::max(from, 0);
+  to = std::min(to, frame.height);
+  if (from >= to) return;
+  for (const Item& item : items_) {
+    if (item.glyph != nullptr) {
+      BlitGlyph(item, frame, from, to);
+    } else {
+      FillRect(item, frame, from, to);
+    }
   }
 }
 
 // Row by row: edge pixels get their covered fraction, corner pixels the fraction inside the
 // corner's circle (by distance to its centre), the rest the plain colour.
-void UiRasterizer::FillRect(const UiRect& rect, float radius, const Color& color, Framebuffer& frame) const {
+void UiRasterizer::FillRect(const Item& item, Framebuffer& frame, int from, int to) const {
+  const UiRect& rect = item.rect;
+  const Color& color = item.color;
   if (color.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
   const float x0 = rect.x, y0 = rect.y, x1 = rect.right(), y1 = rect.bottom();
-  const float r = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
+  const float r = std::clamp(item.radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
   const auto bytes = color.ToBytes();
   const float alpha = color.a * 255.0f;
-  const int top = std::max(0, static_cast<int>(std::floor(y0)));
-  const int bottom = std::min(frame.height, static_cast<int>(std::ceil(y1)));
+  const int top = std::max(from, static_cast<int>(std::floor(y0)));
+  const int bottom = std::min(to, static_cast<int>(std::ceil(y1)));
   const int left = std::max(0, static_cast<int>(std::floor(x0)));
   const int right = std::min(frame.width, static_cast<int>(std::ceil(x1)));
   for (int y = top; y < bottom; ++y) {
@@ -92,7 +118,7 @@ void UiRasterizer::FillRect(const UiRect& rect, float radius, const Color& color
   }
 }
 
-void UiRasterizer::DrawText(const UiDrawCommand& command, const UiViewport& viewport, Framebuffer& frame) {
+void UiRasterizer::LayOutText(const UiDrawCommand& command, const UiViewport& viewport, const Framebuffer& frame) {
   Font& font = command.bold && bold_ ? *bold_ : *regular_;
   const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(command.fontSize) * viewport.scale)));
   const UiRect box = viewport.ToScreen(command.rect);
@@ -114,16 +140,18 @@ void UiRasterizer::DrawText(const UiDrawCommand& command, const UiViewport& view
     // A line that is too long for its field shows its end, where the caret is.
     if (command.singleLine && command.caret && line.width > box.width) penX = box.right() - line.width;
     const std::string_view text = std::string_view(command.text).substr(line.begin, line.end - line.begin);
-    DrawRun(font, text, pixelSize, penX, baseline, clipLeft, clipRight, command.color, frame);
+    LayOutRun(font, text, pixelSize, penX, baseline, clipLeft, clipRight, command.color, frame);
     penX += line.width;
     baseline += metrics.lineHeight;
   }
   if (command.caret) {
     const float caretBaseline = baseline - metrics.lineHeight;
     const float width = std::max(1.0f, std::round(kCaretWidth * viewport.scale));
-    const UiRect caret{std::min(penX + 1.0f, clipRight - width), caretBaseline - metrics.ascender * 0.9f, width,
-                       (metrics.ascender * 0.9f + metrics.descender * 0.6f)};
-    FillRect(caret, 0.0f, command.color, frame);
+    Item caret;
+    caret.rect = {std::min(penX + 1.0f, clipRight - width), caretBaseline - metrics.ascender * 0.9f, width,
+                  (metrics.ascender * 0.9f + metrics.descender * 0.6f)};
+    caret.color = command.color;
+    items_.push_back(caret);
   }
 }
 
@@ -155,25 +183,34 @@ void UiRasterizer::BreakLines(Font& font, std::string_view text, int pixelSize, 
   }
 }
 
-void UiRasterizer::DrawRun(Font& font, std::string_view text, int pixelSize, float penX, float baseline, float clipLeft,
-                           float clipRight, const Color& color, Framebuffer& frame) {
-  const auto bytes = color.ToBytes();
-  const unsigned alpha = bytes[3];
+void UiRasterizer::LayOutRun(Font& font, std::string_view text, int pixelSize, float penX, float baseline, float clipLeft,
+                             float clipRight, const Color& color, const Framebuffer& frame) {
   const int minX = std::max(0, static_cast<int>(std::ceil(clipLeft)));
   const int maxX = std::min(frame.width, static_cast<int>(std::floor(clipRight)));
   const int base = static_cast<int>(std::lround(baseline));
   for (size_t at = 0; at < text.size();) {
     const Font::Glyph& glyph = font.GetGlyph(Utf8::Next(text, at), pixelSize);
-    const int gx = static_cast<int>(std::lround(penX)) + glyph.left;
-    const int gy = base - glyph.top;
-    const int fromX = std::max(minX, gx), toX = std::min(maxX, gx + glyph.width);
-    const int fromY = std::max(0, gy), toY = std::min(frame.height, gy + glyph.height);
-    for (int y = fromY; y < toY; ++y) {
-      const std::uint8_t* coverage = glyph.coverage.data() + static_cast<size_t>(y - gy) * static_cast<size_t>(glyph.width);
-      std::uint8_t* row = frame.Pixel(0, y);
-      for (int x = fromX; x < toX; ++x) Blend(row + x * 3, bytes, (coverage[x - gx] * alpha + 127u) / 255u);
-    }
+    Item item;
+    item.glyph = &glyph;
+    item.color = color;
+    item.x = static_cast<int>(std::lround(penX)) + glyph.left;
+    item.y = base - glyph.top;
+    item.fromX = std::max(minX, item.x);
+    item.toX = std::min(maxX, item.x + glyph.width);
+    if (item.fromX < item.toX && glyph.height > 0) items_.push_back(item);
     penX += glyph.advance;
+  }
+}
+
+void UiRasterizer::BlitGlyph(const Item& item, Framebuffer& frame, int from, int to) const {
+  const Font::Glyph& glyph = *item.glyph;
+  const auto bytes = item.color.ToBytes();
+  const unsigned alpha = bytes[3];
+  const int fromY = std::max(from, item.y), toY = std::min(to, item.y + glyph.height);
+  for (int y = fromY; y < toY; ++y) {
+    const std::uint8_t* coverage = glyph.coverage.data() + static_cast<size_t>(y - item.y) * static_cast<size_t>(glyph.width);
+    std::uint8_t* row = frame.Pixel(0, y);
+    for (int x = item.fromX; x < item.toX; ++x) Blend(row + x * 3, bytes, (coverage[x - item.x] * alpha + 127u) / 255u);
   }
 }
 

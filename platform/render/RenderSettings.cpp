@@ -1,0 +1,13 @@
+#include "platform/render/RenderSettings.h"
+
+#include "platform/data/Settings.h"
+
+namespace tf {
+
+RenderSettings RenderSettings::Read(const Settings& settings) {
+  RenderSettings render;
+  if (settings.Has("render.threads")) render.threads = settings.Integer("render.threads", 1, 64);
+  return render;
+}
+
+}  // namespace tf
