@@ -38,14 +38,15 @@ void SetDefaultLook() {
   Material::Shared("Gradient")->SetDefaultColor("_ColorB", Color{0.12f, 0.2f, 0.48f, 1.0f});
   Material::Shared("Fog")->SetDefaultColor("_Color", sky);
 }
-// A gold slab just over the hinted tile's top, under its gem, wider than the gem so it rims it.
+// A violet slab just over the hinted tile's top, under its gem, wider than the gem so it rims
+// it: no theme's cube is violet (they are all warm), and it stands out on the white tiles.
 HintMarker& BuildHintMarker() {
   GameObject& marker = GameObject::Create("HintMarker");
-  auto gold = Material::Shared("Hint");
-  gold->SetDefaultColor("_Color", Color{1.0f, 0.78f, 0.1f, 1.0f});
+  auto violet = Material::Shared("Hint");
+  violet->SetDefaultColor("_Color", Color{0.55f, 0.2f, 1.0f, 1.0f});
   MeshRenderer& slab = marker.AddComponent<MeshRenderer>();
   slab.mesh = Mesh::Box;
-  slab.material = std::move(gold);
+  slab.material = std::move(violet);
   slab.center = Vector3(0.0f, 0.23f, 0.0f);
   slab.size = Vector3(0.84f, 0.06f, 0.84f);
   HintMarker& hint = marker.AddComponent<HintMarker>();
@@ -103,6 +104,7 @@ void BuildGameScene(const GameConfig& config) {
   programme.BASE_URL = config.rewards.withdrawalFormUrl;
   programme.E_URL = config.rewards.taskFormUrl;
   BuildRewardPanels(UiKit(Palette::Style()), screen.canvas, programme);
+  BuildAllDoneCard(screen.canvas);
 }
 
 }  // namespace tf

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiKit.h"
 #include "scenes/ui/Layout.h"
+#include "scenes/ui/ModalCard.h"
 #include "scenes/ui/Palette.h"
 #include "screens/InGameUI.h"
 
@@ -21,15 +22,18 @@ constexpr float kBottomRow = Layout::kBottomRow;
 // Controls that only call an operation of the screen.
 void Calls(Button& button, InGameUI& screen, void (InGameUI::*operation)()) { button.onClick.AddListener(&screen, operation); }
 
-// The hint under Home, and under Restart the word that only a restart helps now; both clear of
-// the gem bar between them.
+// The hint under Home, clear of the gem bar. The word that only a restart helps now stands in
+// the Restart column, under the coin row where nothing else is, in the colour of a main action
+// so it is seen at once on every theme.
 void BuildHint(const UiKit& kit, GameObject& hud, InGameUI& screen) {
   constexpr float kTop = kTopRow + 138;
   Calls(kit.MakeButton(hud, "Button_Hint", {.caption = "Hint", .place = Anchor::Pin(Anchor::kTopLeft, {120, 60}, {kMargin, kTop}),
                                             .face = Palette::kQuiet, .fontSize = 30}),
         screen, &InGameUI::Button_Hint);
-  screen.HintText = &kit.MakeLabel(hud, "HintText", {.text = "No way left", .place = Anchor::Pin(Anchor::kTopRight, {180, 60}, {-kMargin, kTop}),
-                                                     .fontSize = 24, .bold = true, .backdrop = Palette::kVeil});
+  screen.HintText = &kit.MakeLabel(
+      hud, "HintText",
+      {.text = "No way left: Restart", .place = Anchor::Pin(Anchor::kTopRight, {440, 76}, {-kMargin, Layout::kCoinRowTop + 120}), .fontSize = 34,
+       .color = Palette::kInk, .bold = true, .backdrop = Palette::kAccent});
 }
 
 // Home | level | restart along the top with the gem bar under the level; skip | coin skip |
@@ -81,17 +85,25 @@ Button& SecondAction(const UiKit& kit, GameObject& card, const char* name, const
   return kit.MakeButton(card, name, {.caption = caption, .place = Anchor::Pin(Anchor::kTop, {620, 130}, {0, 500}), .fontSize = 48});
 }
 
-// Past the last level the board is empty: this says so and starts over.
-void BuildAllDone(const UiKit& kit, GameObject& canvas, InGameUI& screen) {
-  GameObject& card = EndCard(kit, canvas, "m_AllDone", "All done!");
-  kit.MakeLabel(card, "Text", {.text = "You have played every level of Tilefall. Play them again from the start.",
+}  // namespace
+
+// Past the last level the board is empty: this says so and starts over, over a dimmed screen
+// whose controls wait behind it.
+void BuildAllDoneCard(GameObject& canvas) {
+  const UiKit kit(Palette::Style());
+  InGameUI& screen = *canvas.GetComponent<InGameUI>();
+  const ModalCard sheet = ModalCard::Make(kit, canvas, "m_AllDone", {.title = "All done!", .place = Anchor::Centre({880, 690}, {0, -80})});
+  GameObject& card = sheet.card;
+  kit.MakeLabel(card, "Text", {.text = "You have played every level of Tilefall. Play them again!",
                                .place = Anchor::Pin(Anchor::kTop, {780, 160}, {0, 220}), .fontSize = 42, .color = Palette::kInk});
   Calls(kit.MakeButton(card, "gg", {.caption = "Play again", .place = Anchor::Pin(Anchor::kTop, {620, 150}, {0, 430}),
                                     .face = Palette::kAccent, .fontSize = 60}),
         screen, &InGameUI::gg);
-  screen.m_AllDone = &card;
-  card.SetActive(false);
+  screen.m_AllDone = &sheet.sheet;
+  sheet.sheet.SetActive(false);
 }
+
+namespace {
 
 void BuildEndCards(const UiKit& kit, GameObject& canvas, InGameUI& screen) {
   GameObject& complete = EndCard(kit, canvas, "m_LevelCompleteUi", "Level complete!");
@@ -115,7 +127,6 @@ InGameCanvas BuildInGameCanvas() {
   Scrollbar& gemBar = BuildHud(kit, canvas, screen);
   BuildTutorial(kit, canvas, screen);
   BuildEndCards(kit, canvas, screen);
-  BuildAllDone(kit, canvas, screen);
   return {canvas, gemBar};
 }
 

@@ -37,9 +37,10 @@ void BuildBalance(const UiKit& kit, GameObject& canvas, PlayerManager& programme
                                      .color = Palette::kGold, .bold = true, .alignment = TextAnchor::MiddleLeft});
   programme.Blka = &kit.MakeLabel(balance, "Blka", {.text = "0", .place = Anchor::Pin(Anchor::kRight, {300, 90}, {-28, 0}),
                                                     .fontSize = 48, .bold = true, .alignment = TextAnchor::MiddleRight});
-  Calls(kit.MakeButton(canvas, "OpSeng", {.place = Anchor::Pin(Anchor::kTop, {520, 90}, {0, Layout::kCoinRowTop}),
-                                          .face = Color{0.0f, 0.0f, 0.0f, 0.0f}}),
-        programme, &PlayerManager::OpSeng);
+  Button& secret = kit.MakeButton(canvas, "OpSeng", {.place = Anchor::Pin(Anchor::kTop, {520, 90}, {0, Layout::kCoinRowTop}),
+                                                     .face = Color{0.0f, 0.0f, 0.0f, 0.0f}});
+  secret.tabStop = false;
+  Calls(secret, programme, &PlayerManager::OpSeng);
 }
 
 // Idle: what the bar is for. Full: the claim and why.

@@ -40,16 +40,30 @@ GameObject& Group(const UiKit& kit, GameObject& card, int entry, PlayerManager& 
   return group;
 }
 
+// The last pressed of a row of choices is drawn in the accent, the others plain.
+void MarksTheChoice(const std::array<Button*, 3>& buttons, Color plain) {
+  std::array<Ref<Image>, 3> faces;
+  for (size_t i = 0; i < buttons.size(); ++i) faces[i] = buttons[i]->gameObject().GetComponent<Image>();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    buttons[i]->onClick.AddListener([faces, i, plain] {
+      for (size_t j = 0; j < faces.size(); ++j)
+        if (Image* face = faces[j].get()) face->color = j == i ? Palette::kAccent : plain;
+    });
+  }
+}
+
 void BuildOptions(const UiKit& kit, GameObject& card, PlayerManager& programme) {
   GameObject& group = Group(kit, card, 0, programme);
   Heading(kit, group, "Turn your coins into a payout", 250);
   constexpr std::array<const char*, 3> kCaptions = {"Payout 10", "Payout 15", "Payout 20"};
   constexpr std::array<const char*, 3> kPrices = {"1,000,000 coins", "1,500,000 coins", "2,000,000 coins"};
+  std::array<Button*, 3> options{};
   for (int i = 0; i < 3; ++i) {
     const float x = kColumn * static_cast<float>(i - 1);
     Button& option = kit.MakeButton(group, "Opshak" + std::to_string(i + 1),
                                     {.caption = kCaptions[static_cast<size_t>(i)], .place = Anchor::Pin(Anchor::kTop, kChoice, {x, 316}),
                                      .fontSize = 40});
+    options[static_cast<size_t>(i)] = &option;
     Calls(option, programme, &PlayerManager::Opshak, i + 1);
     // White until a refused request turns it red for a moment.
     GameObject& marker = kit.MakeLabel(group, Entry("mem1", i),
@@ -59,30 +73,23 @@ void BuildOptions(const UiKit& kit, GameObject& card, PlayerManager& programme) 
     programme.mem1[static_cast<size_t>(i)] = &marker;
     marker.SetActive(false);
   }
+  MarksTheChoice(options, kit.style().face);
 }
 
-// The chosen method is drawn in the accent; the request carries only its number.
+// The request carries only the chosen method's number.
 void BuildMethods(const UiKit& kit, GameObject& card, PlayerManager& programme) {
   GameObject& group = Group(kit, card, 1, programme);
   Heading(kit, group, "Pay me by", 520);
   constexpr std::array<const char*, 3> kMethods = {"PayPal", "Bank card", "Phone"};
-  std::array<Ref<Image>, 3> faces;
   std::array<Button*, 3> buttons{};
   for (int i = 0; i < 3; ++i) {
     const float x = kColumn * static_cast<float>(i - 1);
     buttons[static_cast<size_t>(i)] = &kit.MakeButton(group, "OpWhak" + std::to_string(i + 1),
                                                       {.caption = kMethods[static_cast<size_t>(i)],
                                                        .place = Anchor::Pin(Anchor::kTop, kChoice, {x, 586}), .fontSize = 40});
-    faces[static_cast<size_t>(i)] = buttons[static_cast<size_t>(i)]->gameObject().GetComponent<Image>();
-  }
-  const Color plain = kit.style().face;
-  for (int i = 0; i < 3; ++i) {
     Calls(*buttons[static_cast<size_t>(i)], programme, &PlayerManager::OpWhak, i + 1);
-    buttons[static_cast<size_t>(i)]->onClick.AddListener([faces, i, plain] {
-      for (size_t j = 0; j < faces.size(); ++j)
-        if (Image* face = faces[j].get()) face->color = static_cast<int>(j) == i ? Palette::kAccent : plain;
-    });
   }
+  MarksTheChoice(buttons, kit.style().face);
 }
 
 void BuildAddress(const UiKit& kit, GameObject& card, PlayerManager& programme) {

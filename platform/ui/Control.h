@@ -17,6 +17,9 @@ class TextEntry;
 class Control : public Component, public Describable {
  public:
   bool interactable = true;
+  // Whether Tab stops on it. A hidden tap target (no face, nothing to read) takes presses but
+  // never the keyboard's focus, which would draw a focus mark over what lies beneath.
+  bool tabStop = true;
 
   // Usable right now: interactable, enabled and on an active object. Only a usable control
   // takes a hit, the focus, a press or typing.

@@ -85,7 +85,7 @@ void UiInput::PointerUp(Vector2 point) {
 void UiInput::MoveFocus(int step) {
   std::vector<Control*> controls;
   for (const UiElement& element : Reachable(world_))
-    if (Control* control = UsableControl(*element.object)) controls.push_back(control);
+    if (Control* control = UsableControl(*element.object); control && control->tabStop) controls.push_back(control);
   focusVisible_ = true;
   if (controls.empty() || step == 0) return;
   const int count = static_cast<int>(controls.size());

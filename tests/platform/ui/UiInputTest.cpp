@@ -164,6 +164,9 @@ TEST_F(UiInputTest, TabWalksTheUsableControlsInHierarchyOrderAndEnterActivates) 
   locked.interactable = false;
   GameObject& panel = GameObject::Create("panel", &canvas);
   InputField& field = Make<InputField>("field", 0, 400, 200, 100, &panel);
+  int secretPresses = 0;
+  Button& secret = CountedButton("secret", 0, 450, secretPresses);  // a tap target with no face
+  secret.tabStop = false;
   Button& last = Make<Button>("last", 0, 500);
 
   const std::vector<Component*> forward = {&first, &toggle, &field, &last, &first};
@@ -174,6 +177,8 @@ TEST_F(UiInputTest, TabWalksTheUsableControlsInHierarchyOrderAndEnterActivates) 
   EXPECT_TRUE(input.focusVisible());
   input.MoveFocus(-1);
   EXPECT_EQ(input.focused(), &last) << "Shift-Tab wraps backwards";
+  EXPECT_TRUE(secret.Press()) << "off the Tab walk, yet it takes a press";
+  EXPECT_EQ(secretPresses, 1);
 
   UiInput fresh{engine.world()};
   fresh.MoveFocus(-1);
