@@ -12,6 +12,7 @@ ApplicationSettings ApplicationSettings::Read(const Settings& settings) {
   ApplicationSettings app;
   app.packageId = settings.Text("app.packageId", kPackageId, "a dotted package name such as com.example.game");
   app.version = settings.Text("app.version", kVersion, "a version such as 1.0.3");
+  app.fileLimitBytes = static_cast<std::uintmax_t>(settings.Integer("app.fileLimitBytes", 4 << 10, 1 << 30));
   return app;
 }
 
