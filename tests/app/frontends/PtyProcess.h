@@ -112,6 +112,11 @@ class PtyProcess {
     return ended ? std::optional<int>(status_) : std::nullopt;
   }
   void Signal(int signal) { ::kill(pid_, signal); }
+  // The terminal goes away, as when its window is closed.
+  void HangUp() {
+    if (master_ >= 0) ::close(master_);
+    master_ = -1;
+  }
   // The screen's reader goes away (with stdoutToPipe).
   void CloseScreen() {
     if (screen_fd_ >= 0) ::close(screen_fd_);

@@ -65,7 +65,8 @@ TEST_F(TerminalPlayTest, ALogThatCannotBeWrittenIsSaidOnceAndTheGamePlays) {
   game.Type("\x1b");
   EXPECT_EQ(game.Wait(10), 0);
   EXPECT_EQ(Contents(game.stderrFile()),
-            "DebugLog: cannot open " + (Data() / "tilefall.log").string() + ": No such device or address; logging without a file\n");
+            "DebugLog: cannot open " + (Data() / "tilefall.log").string() +
+                ": No such device or address; logging without a file\n");
 }
 
 }  // namespace

@@ -88,6 +88,20 @@ TEST_F(TerminalSignalsTest, ASignalTheParentIgnoredStaysIgnored) {
   EXPECT_TRUE(SameTerminal(game.Now(), game.before()));
 }
 
+// The terminal's window closed: the game ends as on SIGHUP, even when it was started ignoring it.
+TEST_F(TerminalSignalsTest, AClosedTerminalEndsTheGame) {
+  for (const bool nohup : {false, true}) {
+    SCOPED_TRACE(nohup ? "SIGHUP ignored" : "SIGHUP caught");
+    const Options options{.ignored = nohup ? std::vector<int>{SIGHUP} : std::vector<int>{}};
+    testing::PtyProcess game({"--terminal"}, home, options);
+    ASSERT_TRUE(game.WaitUntil([&] { return FirstFrameShown(game); }, 20)) << game.Text();
+    game.HangUp();
+    const std::optional<int> status = game.WaitStatus(10);
+    ASSERT_TRUE(status) << "the game did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGHUP) << Describe(*status);
+  }
+}
+
 // The screen piped to a reader that goes away, SIGPIPE ignored: the game ends as SIGPIPE would
 // end it, and the terminal its keys came from is cooked again.
 TEST_F(TerminalSignalsTest, AScreenWhoseReaderWentAwayEndsTheGameWithTheTerminalRestored) {

@@ -163,8 +163,10 @@ TEST_F(RunnerExitTest, ALogLineWithBytesThatAreNotUtf8PrintsAsValidJson) {
   ASSERT_FALSE(run.stdoutLines.empty());
   const json end = json::parse(run.stdoutLines.back());  // throws on anything but UTF-8
   bool named = false;
-  for (const json& event : end.at("events"))
-    named |= event.at("kind") == "log" && event.at("text").get<std::string>().find("saves\xEF\xBF\xBD/store.db") != std::string::npos;
+  for (const json& event : end.at("events")) {
+    named |= event.at("kind") == "log" &&
+             event.at("text").get<std::string>().find("saves\xEF\xBF\xBD/store.db") != std::string::npos;
+  }
   EXPECT_TRUE(named) << run.stdoutLines.back();
 }
 
