@@ -39,6 +39,7 @@ GameSession::GameSession(const SessionOptions& options)
                           .logFile = folder / "tilefall.log",
                           .echoLogToStderr = options.echoLogToStderr,
                           .analyticsFile = folder / "analytics.jsonl",
+                          .fileLimitBytes = config_.app.fileLimitBytes,
                           .seed = options.seed,
                           .recordEvents = options.recordEvents,
                           .settings = settings,

@@ -101,7 +101,7 @@ int PlayInTerminal(const PlayOptions& options) {
     code = PlayTerminalSession(*game);
     game.reset();
   }
-  if (code != 0) std::fprintf(stderr, "tilefall: this terminal cannot be put in raw mode\n");
+  if (code == TerminalFrontend::kNoRawMode) std::fprintf(stderr, "tilefall: this terminal cannot be put in raw mode\n");
   return code;
 }
 

@@ -4,8 +4,8 @@
 namespace tf {
 
 // Points standard error (file descriptor 2: stdio, iostreams and every library alike) at a
-// file until destroyed, then back where it was. Redirects nest. A file that cannot be opened
-// leaves standard error as it is.
+// file until destroyed, then back where it was. Redirects nest. A file that cannot be opened,
+// or that is neither a plain file nor a device (a FIFO, a directory), leaves standard error as it is.
 class StderrRedirect {
  public:
   // Appends to `file`; "/dev/null" discards.

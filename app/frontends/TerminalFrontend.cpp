@@ -1,5 +1,6 @@
 #include "app/frontends/TerminalFrontend.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -7,13 +8,16 @@
 
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/frontends/FramePacer.h"
 #include "app/frontends/TerminalInput.h"
 #include "app/frontends/TerminalKeys.h"
+#include "app/frontends/TerminalSignals.h"
 #include "platform/Engine.h"
 
 namespace tf {
@@ -28,31 +32,65 @@ constexpr int kFallbackRows = 24;
 
 termios g_saved{};
 std::atomic<bool> g_rawMode{false};
-std::atomic<bool> g_resized{true};
-std::atomic<int> g_stopSignal{0};
 
+constexpr int kLeaveWaitMilliseconds = 500;
+
+// A terminal that stopped taking output (its reader gone: a closed pipe with SIGPIPE ignored,
+// a hung-up tty) ends the game as the signal it would have sent. A stop signal abandons the
+// frame being written, so a terminal that takes no more output cannot hold the game.
 void WriteAll(const char* data, size_t size) {
   while (size > 0) {
     const ssize_t written = ::write(STDOUT_FILENO, data, size);
-    if (written <= 0) return;
+    if (written < 0 && errno == EINTR && TerminalSignals::StopSignal() == 0) continue;
+    if (written <= 0) {
+      if (written < 0 && (errno == EPIPE || errno == EIO)) TerminalSignals::Stop(errno == EPIPE ? SIGPIPE : SIGHUP);
+      return;
+    }
     data += written;
     size -= static_cast<size_t>(written);
   }
 }
 
-// Async-signal-safe: write(2) and tcsetattr(3) only.
-void RestoreTerminal() {
-  if (!g_rawMode.exchange(false)) return;
-  WriteAll(kLeave, sizeof kLeave - 1);
-  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved);
+// A still picture writes nothing, so the frame asks: a pipe with no reader reports an error, a
+// hung-up terminal a hang-up.
+void WatchOutput() {
+  pollfd out{STDOUT_FILENO, POLLOUT, 0};
+  if (::poll(&out, 1, 0) <= 0) return;
+  if (out.revents & POLLHUP) {
+    TerminalSignals::Stop(SIGHUP);
+  } else if (out.revents & POLLERR) {
+    TerminalSignals::Stop(SIGPIPE);
+  }
 }
 
-void OnResize(int) { g_resized = true; }
-void OnStop(int signal) { g_stopSignal = signal; }
-void OnFatal(int signal) {
-  RestoreTerminal();
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
+// Writes while the terminal takes it within `milliseconds`; a stalled one gets what fits.
+void WriteWithin(const char* data, size_t size, int milliseconds) {
+  const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+  if (flags >= 0) ::fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+  while (size > 0) {
+    const ssize_t written = ::write(STDOUT_FILENO, data, size);
+    if (written > 0) {
+      data += written;
+      size -= static_cast<size_t>(written);
+      continue;
+    }
+    pollfd out{STDOUT_FILENO, POLLOUT, 0};
+    if (written == 0 || (errno != EAGAIN && errno != EINTR) || ::poll(&out, 1, milliseconds) <= 0) break;
+  }
+  // The descriptor's flags are shared with the shell that waits for the game.
+  if (flags >= 0) ::fcntl(STDOUT_FILENO, F_SETFL, flags);
+}
+
+// Async-signal-safe (write, poll, fcntl, tcsetattr, tcflush), so the handlers call it too; it
+// never waits long on a terminal that takes no output. Keys still unread go, not to the shell.
+// errno is kept for the code a signal broke into.
+void RestoreTerminal() {
+  if (!g_rawMode.exchange(false)) return;
+  const int savedErrno = errno;
+  WriteWithin(kLeave, sizeof kLeave - 1, kLeaveWaitMilliseconds);
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &g_saved);
+  ::tcflush(STDIN_FILENO, TCIFLUSH);
+  errno = savedErrno;
 }
 
 // Raw mode for the life of the game, undone by the destructor, atexit and the signal handlers.
@@ -67,18 +105,21 @@ class RawTerminal {
     raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
     raw.c_cc[VMIN] = 0;
     raw.c_cc[VTIME] = 0;
-    if (::tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw) != 0) return false;
+    // The handlers are in place before the terminal changes, so no signal finds it raw without them.
+    signals_.emplace(RestoreTerminal);
     g_rawMode = true;
+    if (::tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw) != 0) {
+      g_rawMode = false;
+      return false;
+    }
     std::atexit(RestoreTerminal);
-    std::signal(SIGWINCH, OnResize);
-    std::signal(SIGTERM, OnStop);
-    std::signal(SIGHUP, OnStop);
-    std::signal(SIGINT, OnStop);
-    for (int fatal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(fatal, OnFatal);
     WriteAll(kEnter, sizeof kEnter - 1);
     return true;
   }
   ~RawTerminal() { RestoreTerminal(); }
+
+ private:
+  std::optional<TerminalSignals> signals_;
 };
 
 // The half-block picture at the terminal's size, re-sent where it changed.
@@ -86,7 +127,7 @@ class Picture {
  public:
   // After a SIGWINCH (and at the start): the terminal's size, the screen cleared.
   void FitToTerminal() {
-    if (!g_resized.exchange(false)) return;
+    if (!TerminalSignals::TakeResized()) return;
     winsize size{};
     const bool known = ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0;
     columns_ = known ? size.ws_col : kFallbackColumns;
@@ -134,22 +175,24 @@ std::vector<TerminalEvent> ReadUntil(TerminalKeys& keys, FramePacer::Clock::time
 
 int TerminalFrontend::Run(Engine& engine, const Hooks& hooks) {
   RawTerminal terminal;
-  if (!terminal.Enter()) return 1;
+  if (!terminal.Enter()) return kNoRawMode;
   Picture picture;
   TerminalKeys keys;
   TerminalInput input(engine, hooks);
   FramePacer pacer;
-  while (!input.quit() && g_stopSignal == 0) {
+  while (!input.quit() && TerminalSignals::StopSignal() == 0) {
     picture.FitToTerminal();
     if (hooks.pollDevices) hooks.pollDevices();
     for (const TerminalEvent& event : ReadUntil(keys, pacer.due())) input.Handle(event, picture.columns(), picture.rows());
     input.BeginFrame();
     engine.RunFrame();
     picture.Present(hooks);
+    WatchOutput();
     pacer.Next();
   }
   RestoreTerminal();
-  return 0;
+  const int stop = TerminalSignals::StopSignal();
+  return stop == 0 ? 0 : 128 + stop;
 }
 
 }  // namespace tf

@@ -36,7 +36,11 @@ class TerminalFrontend {
     std::function<void()> pollDevices;
   };
 
-  // Returns the process exit code: 0 when the player left, 1 when the terminal could not be set up.
+  static constexpr int kNoRawMode = 1;
+
+  // Returns the process exit code: 0 when the player left, kNoRawMode when the terminal could
+  // not be set up, 128 + the signal when SIGTERM, SIGHUP or SIGINT ended the game (TerminalSignals
+  // says how every other signal ends it).
   static int Run(Engine& engine, const Hooks& hooks);
 };
 

@@ -125,7 +125,10 @@ void Wait(Engine& engine, double seconds) {
 }
 
 void PrintSnapshot(Engine& engine, const std::string& label, std::ostream& out) {
-  out << TakeSnapshot(engine, label).dump() << '\n' << std::flush;
+  // A log line or a name may hold bytes that are not UTF-8 (a path, a server's answer): they
+  // print as U+FFFD, so the line is always valid JSON.
+  out << TakeSnapshot(engine, label).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'
+      << std::flush;
 }
 
 void Perform(GameSession& session, const Operations& operations, const ScenarioStep& step, std::ostream& out) {

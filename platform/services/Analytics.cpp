@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -36,14 +35,13 @@ void Analytics::CustomEvent(std::string_view name) {
 
 void Analytics::Append(std::string_view name, double gameTime) {
   nlohmann::ordered_json line{{"event", std::string(name)}, {"utc", UtcNow()}, {"gameTime", std::round(gameTime * 1e4) / 1e4}};
-  // Events are rare (a level won, an ad seen), so the file is opened per event: nothing is
-  // lost when the game is killed, and no handle is held for a whole session.
-  std::ofstream out(file_, std::ios::app);
-  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  out.flush();
-  if (out || failureLogged_) return;
-  failureLogged_ = true;
-  Debug::Log("Analytics: cannot write " + file_.string() + "; events of this run are not kept");
+  // Each line is written through at once: nothing is lost when the game is killed.
+  if (!out_) {
+    out_ = std::make_unique<RotatingFile>(file_, limit_, [](const std::string& reason) {
+      Debug::Log("Analytics: " + reason + "; events of this run are not kept");
+    });
+  }
+  out_->Write(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
 }
 
 }  // namespace tf

@@ -38,6 +38,10 @@ ApplicationSettings ApplicationSettings::Read(const Settings& settings) {
   // Android and iOS both stop a package name at 255 characters.
   app.packageId = settings.Text("app.packageId", IsPackageId, "a dotted package name such as com.example.game", 255);
   app.version = settings.Text("app.version", IsVersion, "a version such as 1.0.3", 32);
+  // Optional, so a settings file from before the limit still starts the game.
+  if (settings.Has("app.fileLimitBytes")) {
+    app.fileLimitBytes = static_cast<std::uintmax_t>(settings.Integer("app.fileLimitBytes", 4 << 10, 1 << 30));
+  }
   return app;
 }
 

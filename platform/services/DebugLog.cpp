@@ -4,10 +4,12 @@
 
 namespace tf {
 
-DebugLog::DebugLog(std::filesystem::path logFile, bool echoToStderr) : file_(std::move(logFile)), echo_(echoToStderr) {
+DebugLog::DebugLog(std::filesystem::path logFile, bool echoToStderr, std::uintmax_t limitBytes)
+    : file_(std::move(logFile)), echo_(echoToStderr) {
   if (file_.empty()) return;
-  out_.open(file_, std::ios::out | std::ios::app | std::ios::binary);
-  if (!out_) std::cerr << "DebugLog: cannot open " << file_.string() << ", logging without a file\n";
+  out_ = std::make_unique<RotatingFile>(file_, limitBytes, [](const std::string& reason) {
+    std::cerr << "DebugLog: " << reason << "; logging without a file\n" << std::flush;
+  });
 }
 
 std::string DebugLog::Flatten(std::string_view line) {
@@ -21,7 +23,7 @@ std::string DebugLog::Flatten(std::string_view line) {
 void DebugLog::Log(std::string_view line) {
   const std::string flat = Flatten(line);
   if (echo_) std::cerr << flat << '\n';
-  if (out_.is_open()) out_ << flat << '\n' << std::flush;
+  if (out_) out_->Write(flat + '\n');
   for (const Observer& observer : observers_) observer(flat);
 }
 

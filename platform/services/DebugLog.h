@@ -1,25 +1,30 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/data/RotatingFile.h"
+
 namespace tf {
 
 // The game's diagnostic log. Every call to Log is exactly one line: carriage returns and
 // newlines inside it become spaces. A line goes to stderr (when echo is on), to the log file
-// (appended and flushed at once, so a crash keeps everything logged before it) and to the
-// observer. Not thread-safe: log from the main thread.
+// (appended and written through at once, so a crash keeps everything logged before it) and to
+// the observer. The file is a RotatingFile: past `limitBytes` it becomes NAME.1 and a fresh one
+// starts. Not thread-safe: log from the main thread.
 class DebugLog {
  public:
   using Observer = std::function<void(const std::string&)>;
 
   // An empty path means no file. The file is opened once, here, in append mode; when it cannot
-  // be opened the log says so once on stderr and carries on without a file.
-  explicit DebugLog(std::filesystem::path logFile = {}, bool echoToStderr = true);
+  // be opened or written the log says so once on stderr and carries on without a file.
+  explicit DebugLog(std::filesystem::path logFile = {}, bool echoToStderr = true,
+                    std::uintmax_t limitBytes = RotatingFile::kDefaultLimitBytes);
 
   void Log(std::string_view line);
 
@@ -42,7 +47,7 @@ class DebugLog {
 
  private:
   std::filesystem::path file_;
-  std::ofstream out_;
+  std::unique_ptr<RotatingFile> out_;
   bool echo_;
   std::vector<Observer> observers_;
 };

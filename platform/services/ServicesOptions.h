@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/data/RotatingFile.h"
+
 namespace tf {
 
 class Settings;
@@ -16,6 +18,7 @@ struct ServicesOptions {
   std::filesystem::path logFile{};        // empty: the log keeps no file
   bool echoLogToStderr = true;
   std::filesystem::path analyticsFile{};  // empty: events are only recorded, not kept
+  std::uintmax_t fileLimitBytes = RotatingFile::kDefaultLimitBytes;  // the log's and the analytics' each
   std::optional<std::uint32_t> seed{};   // none: seeded from the system's entropy (play)
   bool recordEvents = false;            // keep outside events for the headless runner
   std::shared_ptr<const Settings> settings{};  // the validated build settings; null: none

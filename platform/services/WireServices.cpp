@@ -77,11 +77,11 @@ void WireFormPosts(Engine& engine, Services& services, const ServicesOptions& op
 void WireServices(Engine& engine, const ServicesOptions& options) {
   Services& services = engine.services();
   services.events.SetRecording(options.recordEvents);
-  services.log = std::make_unique<DebugLog>(options.logFile, options.echoLogToStderr);
+  services.log = std::make_unique<DebugLog>(options.logFile, options.echoLogToStderr, options.fileLimitBytes);
   services.log->SetObserver([&services](const std::string& line) { services.events.Record(EventKind::kLog, {{"text", line}}); });
   if (!options.storeFile.empty()) WireStore(services, options.storeFile);
   if (!options.resourcesRoot.empty()) services.resources = std::make_unique<Resources>(options.resourcesRoot);
-  if (!options.analyticsFile.empty()) services.analytics = std::make_unique<Analytics>(options.analyticsFile);
+  if (!options.analyticsFile.empty()) services.analytics = std::make_unique<Analytics>(options.analyticsFile, options.fileLimitBytes);
   services.settings = options.settings;
   if (options.settings)
     services.http = std::make_unique<HttpClient>(HttpClientOptions::Read(*options.settings), services.mainThread);

@@ -44,6 +44,8 @@ TEST(GameConfigTest, ABadSettingIsNamedByItsPathWithArrayIndexes) {
        R"(settings: "links.youtube" must be a URL starting with https:// or http://, without spaces, got "not a link")"},
       {{{"app", {{"packageId", "tilefall"}}}},
        R"(settings: "app.packageId" must be a dotted package name such as com.example.game, got "tilefall")"},
+      {{{"app", {{"fileLimitBytes", 100}}}},
+       R"(settings: "app.fileLimitBytes" must be an integer from 4096 to 1073741824, got 100)"},
   };
   for (const Case& c : cases) {
     Settings settings = Shipped();

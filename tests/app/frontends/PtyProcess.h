@@ -6,12 +6,15 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <utmp.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -26,19 +29,48 @@ class PtyProcess {
  public:
   using Clock = std::chrono::steady_clock;
 
+  // How the game is started, besides its arguments.
+  struct Options {
+    std::vector<std::string> unset{};   // removed from the environment
+    std::vector<int> ignored{};         // signals the game inherits as ignored (nohup)
+    bool stdoutToPipe = false;          // the screen goes to a pipe, the keys still come from the terminal
+  };
+
   // Starts build/tilefall with `arguments` on an 80×24 terminal, with no display, the player's
   // files in `home`, and `unset` removed from the environment. Stderr goes to home/stderr.txt.
   PtyProcess(const std::vector<std::string>& arguments, const std::filesystem::path& home,
              const std::vector<std::string>& unset = {})
+      : PtyProcess(arguments, home, Options{.unset = unset}) {}
+  PtyProcess(const std::vector<std::string>& arguments, const std::filesystem::path& home, const Options& options)
       : stderrFile_(home / "stderr.txt") {
-    std::vector<std::string> environment = Environment(home, unset);
+    std::vector<std::string> environment = Environment(home, options.unset);
     std::vector<std::string> argv = {TILEFALL_TILEFALL_BIN};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     winsize size{};
     size.ws_col = 80;
     size.ws_row = 24;
-    pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
-    if (pid_ == 0) Exec(argv, environment);
+    int slave = -1;
+    if (::openpty(&master_, &slave, nullptr, nullptr, &size) != 0) return;
+    ::tcgetattr(slave, &before_);  // the terminal as the player's shell leaves it
+    int screenPipe[2] = {-1, -1};
+    if (options.stdoutToPipe && ::pipe(screenPipe) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(master_);
+      ::login_tty(slave);
+      if (options.stdoutToPipe) {
+        ::dup2(screenPipe[1], STDOUT_FILENO);
+        ::close(screenPipe[0]);
+        ::close(screenPipe[1]);
+      }
+      for (int signal : options.ignored) ::signal(signal, SIG_IGN);
+      Exec(argv, environment);
+    }
+    ::close(slave);
+    if (options.stdoutToPipe) {
+      ::close(screenPipe[1]);
+      screen_fd_ = screenPipe[0];
+    }
   }
   ~PtyProcess() {
     if (pid_ > 0 && !ended_) {
@@ -46,6 +78,7 @@ class PtyProcess {
       ::waitpid(pid_, nullptr, 0);
     }
     if (master_ >= 0) ::close(master_);
+    if (screen_fd_ >= 0) ::close(screen_fd_);
   }
   PtyProcess(const PtyProcess&) = delete;
   PtyProcess& operator=(const PtyProcess&) = delete;
@@ -66,12 +99,36 @@ class PtyProcess {
   bool WaitForText(const std::string& text, double seconds) {
     return WaitUntil([&] { return Text().find(text) != std::string::npos; }, seconds);
   }
-  // The exit code once the game has ended, or -1 when it did not within `seconds`.
+  // The exit code once the game has ended, or -1 when it did not within `seconds` or was
+  // ended by a signal.
   int Wait(double seconds) {
-    int status = 0;
-    const bool ended = WaitUntil([&] { return ended_ || (ended_ = ::waitpid(pid_, &status, WNOHANG) == pid_); }, seconds);
+    const std::optional<int> status = WaitStatus(seconds);
+    return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+  }
+  // The wait status (waitpid) once the game has ended; none when it did not within `seconds`.
+  std::optional<int> WaitStatus(double seconds) {
+    const bool ended = WaitUntil([&] { return ended_ || (ended_ = ::waitpid(pid_, &status_, WNOHANG) == pid_); }, seconds);
     if (ended) Drain(0);
-    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ended ? std::optional<int>(status_) : std::nullopt;
+  }
+  void Signal(int signal) { ::kill(pid_, signal); }
+  // The terminal goes away, as when its window is closed.
+  void HangUp() {
+    if (master_ >= 0) ::close(master_);
+    master_ = -1;
+  }
+  // The screen's reader goes away (with stdoutToPipe).
+  void CloseScreen() {
+    if (screen_fd_ >= 0) ::close(screen_fd_);
+    screen_fd_ = -1;
+  }
+
+  // The terminal's settings before the game started, and now (the master reads the slave's).
+  const termios& before() const { return before_; }
+  termios Now() const {
+    termios now{};
+    ::tcgetattr(master_, &now);
+    return now;
   }
 
   // Every byte written on the terminal so far.
@@ -108,11 +165,13 @@ class PtyProcess {
     ::execve(args[0], args.data(), env.data());
     ::_exit(127);
   }
+  // The terminal is read even when the screen goes to a pipe, so the game never blocks on it.
   void Drain(int waitMilliseconds) {
-    pollfd in{master_, POLLIN, 0};
-    while (::poll(&in, 1, waitMilliseconds) > 0) {
+    pollfd in[2] = {{master_, POLLIN, 0}, {screen_fd_, POLLIN, 0}};
+    while (::poll(in, screen_fd_ >= 0 ? 2 : 1, waitMilliseconds) > 0) {
+      const int from = (in[1].revents & (POLLIN | POLLHUP)) && screen_fd_ >= 0 ? screen_fd_ : master_;
       char buffer[4096];
-      const ssize_t got = ::read(master_, buffer, sizeof buffer);
+      const ssize_t got = ::read(from, buffer, sizeof buffer);
       if (got <= 0) return;
       screen_.append(buffer, static_cast<size_t>(got));
       waitMilliseconds = 0;
@@ -121,8 +180,11 @@ class PtyProcess {
 
   std::filesystem::path stderrFile_;
   int master_ = -1;
+  int screen_fd_ = -1;
   pid_t pid_ = -1;
   bool ended_ = false;
+  int status_ = 0;
+  termios before_{};
   std::string screen_;
 };
 

@@ -1,5 +1,6 @@
 // The game on a real pseudo-terminal, played with the keys a player types.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,19 @@ TEST_F(TerminalPlayTest, AWindowWithNoDisplayLeavesTheTerminalToPlayIn) {
   game.Type("\x1b");
   EXPECT_EQ(game.Wait(10), 0);
   EXPECT_EQ(Contents(game.stderrFile()), "");
+}
+
+// A FIFO nobody reads in the log's place: opening it must not wait for a reader.
+TEST_F(TerminalPlayTest, ALogThatCannotBeWrittenIsSaidOnceAndTheGamePlays) {
+  fs::create_directories(Data());
+  ASSERT_EQ(::mkfifo((Data() / "tilefall.log").c_str(), 0644), 0);
+  testing::PtyProcess game({"--terminal"}, home);
+  ASSERT_TRUE(game.WaitForText("Accept", 20)) << game.Text();
+  game.Type("\x1b");
+  EXPECT_EQ(game.Wait(10), 0);
+  EXPECT_EQ(Contents(game.stderrFile()),
+            "DebugLog: cannot open " + (Data() / "tilefall.log").string() +
+                ": No such device or address; logging without a file\n");
 }
 
 }  // namespace

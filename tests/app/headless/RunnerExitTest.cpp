@@ -152,5 +152,23 @@ TEST_F(RunnerExitTest, AutoplayPastTheLastLevelStopsWithOneLine) {
   EXPECT_EQ(run.stderrText, "autoplay: Level100001: no level file to play\n");
 }
 
+// A store in a folder whose name is not UTF-8 is found unreadable: the log line naming it
+// reaches the snapshot as valid JSON, the stray byte as U+FFFD.
+TEST_F(RunnerExitTest, ALogLineWithBytesThatAreNotUtf8PrintsAsValidJson) {
+  const fs::path folder = home / "saves\xff";
+  fs::create_directories(folder);
+  std::ofstream(folder / "store.db") << std::string(200, 'x');
+  const testing::ProcessResult run = Run(R"({"steps": [{"frames": 1}]})", {"--store", (folder / "store.db").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_FALSE(run.stdoutLines.empty());
+  const json end = json::parse(run.stdoutLines.back());  // throws on anything but UTF-8
+  bool named = false;
+  for (const json& event : end.at("events")) {
+    named |= event.at("kind") == "log" &&
+             event.at("text").get<std::string>().find("saves\xEF\xBF\xBD/store.db") != std::string::npos;
+  }
+  EXPECT_TRUE(named) << run.stdoutLines.back();
+}
+
 }  // namespace
 }  // namespace tf
