@@ -93,36 +93,46 @@ void RasterBatch::Fill(const Item& item, const RasterTarget& target, int from, i
   }
 }
 
-void RasterBatch::Bin() {
+void RasterBatch::Bin(int bandRows) {
+  bandRows_ = std::max(1, bandRows);
   bands_.resize(static_cast<size_t>(bandCount()));
   for (std::vector<int>& band : bands_) band.clear();
   for (size_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
     const int begin = item.splat ? splats_[static_cast<size_t>(item.index)].rowBegin() : triangles_[static_cast<size_t>(item.index)].rowBegin();
     const int end = item.splat ? splats_[static_cast<size_t>(item.index)].rowEnd() : triangles_[static_cast<size_t>(item.index)].rowEnd();
-    for (int band = begin / kBandRows; band < bandCount() && BandTop(band) < end; ++band) {
+    for (int band = begin / bandRows_; band < bandCount() && BandTop(band) < end; ++band) {
       bands_[static_cast<size_t>(band)].push_back(static_cast<int>(i));
     }
   }
 }
 
-int RasterBatch::BandBottom(int band) const { return std::min(height_, (band + 1) * kBandRows); }
+int RasterBatch::BandBottom(int band) const { return std::min(height_, (band + 1) * bandRows_); }
 
 void RasterBatch::ClearRows(const RasterTarget& target, int from, int to) const {
   const size_t width = static_cast<size_t>(target.width);
+  if (width == 0) return;
+  const std::uint8_t* previous = nullptr;  // the last row cleared, and its colour
+  std::uint8_t previousRgb[3] = {};
   for (int y = from; y < to; ++y) {
     const float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(target.height);
     const Vector3 c = top_ + (bottom_ - top_) * t;
     const std::uint8_t rgb[3] = {Byte(c.x), Byte(c.y), Byte(c.z)};
     std::uint8_t* row = target.Row(y);
-    if (width == 0) continue;
-    std::memcpy(row, rgb, 3);
-    // Doubling copies fill the row in a handful of calls.
-    for (size_t done = 1; done < width;) {
-      const size_t n = std::min(done, width - done);
-      std::memcpy(row + done * 3, row, n * 3);
-      done += n;
+    if (previous != nullptr && std::memcmp(rgb, previousRgb, 3) == 0) {
+      // A slow blend repeats a colour for many rows: one copy of the row before.
+      std::memcpy(row, previous, width * 3);
+    } else {
+      std::memcpy(row, rgb, 3);
+      // Doubling copies fill the row in a handful of calls.
+      for (size_t done = 1; done < width;) {
+        const size_t n = std::min(done, width - done);
+        std::memcpy(row + done * 3, row, n * 3);
+        done += n;
+      }
+      std::memcpy(previousRgb, rgb, 3);
     }
+    previous = row;
     float* depth = target.DepthRow(y);
     std::fill(depth, depth + width, std::numeric_limits<float>::infinity());
   }
@@ -130,7 +140,7 @@ void RasterBatch::ClearRows(const RasterTarget& target, int from, int to) const 
 
 void RasterBatch::DrawBand(int band, Framebuffer& frame, std::vector<float>& depth) const {
   const int top = BandTop(band), bottom = BandBottom(band);
-  depth.resize(static_cast<size_t>(kBandRows) * static_cast<size_t>(frame.width));
+  depth.resize(static_cast<size_t>(bottom - top) * static_cast<size_t>(frame.width));
   const RasterTarget target{frame.rgb.data(), depth.data(), frame.width, frame.height, top};
   ClearRows(target, top, bottom);
   for (const int item : bands_[static_cast<size_t>(band)]) Fill(items_[static_cast<size_t>(item)], target, top, bottom);

@@ -40,10 +40,11 @@ class RasterBatch {
   // Screen position (pixels) and depth value of a view-space point with z > 0.
   Vector3 Project(Vector3 view) const;
 
-  // Sorts the items into the bands they touch; after the last Add, before DrawBand.
-  void Bin();
-  int bandCount() const { return (height_ + kBandRows - 1) / kBandRows; }
-  int BandTop(int band) const { return band * kBandRows; }
+  // Sorts the items into the bands of `bandRows` rows they touch; after the last Add, before
+  // DrawBand. (A band as tall as the frame draws it the old way, for comparison.)
+  void Bin(int bandRows = kBandRows);
+  int bandCount() const { return (height_ + bandRows_ - 1) / bandRows_; }
+  int BandTop(int band) const { return band * bandRows_; }
   int BandBottom(int band) const;
   // Band `band` of `frame` (of the Begin size): background, then its items. `depth` is the
   // caller's scratch, one per thread.
@@ -65,6 +66,7 @@ class RasterBatch {
 
   int width_ = 0;
   int height_ = 0;
+  int bandRows_ = kBandRows;
   float focal_ = 1.0f;  // pixels per unit at z = 1
   float nearClip_ = 0.1f;
   float farClip_ = 100.0f;

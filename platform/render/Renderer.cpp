@@ -49,7 +49,7 @@ void Renderer::Draw(World& world, Framebuffer& frame, BandWorkers* workers) {
   for (int band = 0; band < bandCount(); ++band) DrawBand(band, frame, scratch_);
 }
 
-void Renderer::Prepare(World& world, const Framebuffer& frame) {
+void Renderer::Prepare(World& world, const Framebuffer& frame, int bandRows) {
   triangles_ = 0;
   const auto gradient = Material::Shared(kGradientMaterial);
   Camera* camera = Camera::Main(world);
@@ -62,7 +62,7 @@ void Renderer::Prepare(World& world, const Framebuffer& frame) {
                     ToVector(Material::Shared(kFogMaterial)->GetColor("_Color"))};
     for (GameObject* root : world.Roots()) DrawObject(*root, view);
   }
-  batch_.Bin();
+  batch_.Bin(bandRows);
 }
 
 void Renderer::DrawObject(const GameObject& object, const View& view) {

@@ -37,8 +37,8 @@ class Renderer {
   // Prepare and every band; on `workers` when given, else on this thread.
   void Draw(World& world, Framebuffer& frame, BandWorkers* workers = nullptr);
 
-  // The world as it stands now, for a frame of `frame`'s size.
-  void Prepare(World& world, const Framebuffer& frame);
+  // The world as it stands now, for a frame of `frame`'s size, in bands of `bandRows` rows.
+  void Prepare(World& world, const Framebuffer& frame, int bandRows = RasterBatch::kBandRows);
   int bandCount() const { return batch_.bandCount(); }
   int BandTop(int band) const { return batch_.BandTop(band); }
   int BandBottom(int band) const { return batch_.BandBottom(band); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "platform/base/Math.h"
 #include "platform/render/RasterTarget.h"
@@ -33,6 +34,7 @@ class ScreenTriangle {
     float XAt(float y) const { return x0 + (y - y0) * slope; }
   };
   static bool MakeEdge(Vector3 a, Vector3 b, Vector3 other, Edge& edge);
+  void FillOpaqueSpan(float* depth, std::uint8_t* pixel, int begin, int end, float rowDepth) const;
 
   std::array<Edge, 3> edges_{};
   int edgeCount_ = 0;
