@@ -124,7 +124,7 @@ void Wait(Engine& engine, double seconds) {
 }
 
 void PrintSnapshot(Engine& engine, const std::string& label, std::ostream& out) {
-  out << TakeSnapshot(engine, label).dump() << '\n' << std::flush;
+  out << SnapshotLine(TakeSnapshot(engine, label)) << '\n' << std::flush;
 }
 
 void Perform(GameSession& session, const Operations& operations, const ScenarioStep& step, std::ostream& out) {
