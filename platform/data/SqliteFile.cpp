@@ -152,7 +152,13 @@ bool SqliteFile::MakeFolder() {
 // again. One we may not write is never moved aside, whatever it holds.
 void SqliteFile::OpenToRead(const std::string& why) {
   Close();
-  if (const int rc = OpenOnce(Access::ReadOnly); rc != SQLITE_OK) {
+  if (const int rc = OpenOnce(Access::ReadOnly); rc == kOtherShape || IsUnreadable(rc)) {
+    Close();
+    Log(who_ + ": " + file_.string() + " is not a readable database" +
+        (rc == kOtherShape ? " (it holds tables of another shape)" : "") + " and cannot be written (" + why +
+        "), so it stays as it is" + kMemoryMode);
+    return;
+  } else if (rc != SQLITE_OK) {
     FallBackToMemory("read", rc);
     return;
   }

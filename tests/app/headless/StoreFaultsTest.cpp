@@ -82,16 +82,21 @@ class StoreFaultsTest : public ::testing::Test {
     if (run.stdoutLines.empty() || !json::accept(run.stdoutLines.back())) return json();
     return json::parse(run.stdoutLines.back());
   }
-  // The lines the store wrote to the log, from every snapshot of the run.
-  static std::vector<std::string> StoreLines(const testing::ProcessResult& run) {
-    std::vector<std::string> lines;
+  // The events of `kind` from every snapshot of the run, and the store's lines in the log.
+  static std::vector<json> Events(const testing::ProcessResult& run, const std::string& kind) {
+    std::vector<json> events;
     for (const std::string& line : run.stdoutLines) {
       if (!json::accept(line)) continue;
       const json snapshot = json::parse(line);
-      for (const json& event : snapshot["events"]) {
-        if (event["kind"] == "log" && event["text"].get<std::string>().starts_with("KeyValueStore: "))
-          lines.push_back(event["text"]);
-      }
+      for (const json& event : snapshot["events"])
+        if (event["kind"] == kind) events.push_back(event);
+    }
+    return events;
+  }
+  static std::vector<std::string> StoreLines(const testing::ProcessResult& run) {
+    std::vector<std::string> lines;
+    for (const json& event : Events(run, "log")) {
+      if (event["text"].get<std::string>().starts_with("KeyValueStore: ")) lines.push_back(event["text"]);
     }
     return lines;
   }
@@ -131,6 +136,7 @@ TEST_F(StoreFaultsTest, EachFaultEndsWithItsExitCodeAndOneLineAndLosesNothingSav
     EXPECT_EQ(end["store"]["Blokin"], Int(0)) << "the run reads its own change";
     EXPECT_EQ(StoreLines(run), std::vector<std::string>{"KeyValueStore: cannot write to " + store.string() + " (" + why +
                                                         "); read what it holds, keeping changes in memory for this run"});
+    EXPECT_FALSE(Events(run, "post").empty()) << "the request is still sent in this run";
     EXPECT_EQ(Text(end, "Waiting"),
               "1 request is waiting for a connection. This device could not save it: keep the game open until it is sent.");
     fault.Undo();

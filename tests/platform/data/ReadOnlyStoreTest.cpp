@@ -1,6 +1,7 @@
 // A store whose file or folder refuses writes: what it holds is read, changes live in memory
 // for the run, one log line says so, and not a byte on disk changes.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -157,6 +158,32 @@ TEST_F(ReadOnlyStoreTest, AnOlderStoreIsReadWithoutItsLaterTablesAndANewOneIsMem
   ASSERT_EQ(logs_.size(), 1u);
   EXPECT_NE(logs_[0].find("cannot open " + (Folder() / "absent.db").string()), std::string::npos) << logs_[0];
   EXPECT_NE(logs_[0].find("in memory for this run"), std::string::npos) << logs_[0];
+}
+
+// Moving it aside would need the very writes the folder refuses: it stays, and is not read.
+TEST_F(ReadOnlyStoreTest, ADatabaseOfAnotherShapeThatCannotBeWrittenStaysAsItIs) {
+  if (!Prepare(Fault::Kind::ImmutableFolder)) GTEST_SKIP() << fault_->unusable();
+  {
+    KeyValueStore made(Folder() / "other.db");
+  }
+  fs::rename(Folder() / "other.db", File());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "DROP TABLE entries; CREATE TABLE notes(text)", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  const auto before = FolderBytes(Folder());
+  ASSERT_TRUE(fault_->Apply());
+
+  {
+    Run run = Open();
+    run.store->SetInt("Level", 2);
+    EXPECT_EQ(run.store->GetInt("Level"), 2);
+    ASSERT_EQ(logs_.size(), 1u);
+    EXPECT_EQ(logs_[0], "KeyValueStore: " + File().string() +
+                            " is not a readable database (it holds tables of another shape) and cannot be written (its "
+                            "folder: Operation not permitted), so it stays as it is; keeping values in memory for this run");
+  }
+  EXPECT_EQ(FolderBytes(Folder()), before);
 }
 
 }  // namespace
