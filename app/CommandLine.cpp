@@ -2,10 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 
 #include "platform/base/MessageLine.h"
+#include "platform/data/StorePath.h"
 
 namespace tf {
 namespace {
@@ -25,7 +27,14 @@ void Declare(CLI::App& cli, CommandLine& line, Flags& flags) {
                             ->check(CLI::Range(1, 10000000));
   // An unreadable scenario file is the runner's to report, with its own exit code.
   CLI::Option* scenario = cli.add_option("--scenario", line.scenario, "Play this scenario file headless and print its snapshots");
-  cli.add_option("--store", line.store, "The store file (default: the player's; a fresh one for a scenario or the demo)");
+  // A named pipe or a device would hang the store's first read or feed it without end.
+  cli.add_option("--store", line.store, "The store file (default: the player's; a fresh one for a scenario or the demo)")
+      ->check(CLI::Validator(
+          [](const std::string& file) {
+            const std::string problem = StorePath::Problem(file);
+            return problem.empty() ? problem : file + " " + problem;
+          },
+          "FILE"));
   cli.add_option("--seed", line.seed, "Seed of the random source (over a scenario's own)");
   CLI::Option* autoplay = cli.add_option("--autoplay", line.autoplay, "Play N levels headless from the stored level on, moved by the built-in solver")
                               ->check(CLI::Range(1, 100000));
@@ -52,7 +61,8 @@ CommandLine::Frontend FrontendOf(const CommandLine& line, const Flags& flags) {
   return Frontend::Any;
 }
 
-// CLI11's messages, flattened to the one line a mistake gets; what the user typed is escaped.
+// CLI11's messages, flattened to the one line a mistake gets; any other control character (in
+// a path the player gave) is shown escaped, so it cannot move the cursor or clear the line.
 std::string OneLine(std::string text) {
   for (char& c : text) c = c == '\n' ? ' ' : c;
   while (!text.empty() && text.back() == ' ') text.pop_back();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "platform/base/SaturatingAdd.h"
 #include "platform/data/Store.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/GameObject.h"
@@ -17,7 +18,7 @@ void GemPickup::Take(BoxCollider& gem, const Template& effect, Vector3 cubePosit
   if (effect) Template::Instantiate(effect, cubePosition, EulerDegrees(-90.0f, 0.0f, 0.0f));
   gem.SetEnabled(false);
   if (manager != nullptr) manager->CurrentGemCollected += 1;
-  Store::SetInt("Gems", Store::GetInt("Gems") + 1);
+  Store::SetInt("Gems", SaturatingAdd(Store::GetInt("Gems"), 1));
 }
 
 bool GemPickup::LevelWon(const GameManager* manager) {

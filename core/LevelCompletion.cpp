@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "navigation/SceneNames.h"
 #include "navigation/ScenemanagerEvent.h"
+#include "platform/base/SaturatingAdd.h"
 #include "platform/data/Store.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Debug.h"
@@ -19,10 +20,10 @@ constexpr Vector3 kOffBoard{20.0f, 20.0f, 20.0f};
 
 int LevelCompletion::Record(int gems, float bar) {
   Store::SetFloat("GmSund", Store::GetFloat("GmSund") + bar);
-  const int gm = Store::GetInt("Gm") + gems;
+  const int gm = SaturatingAdd(Store::GetInt("Gm"), gems);
   Store::SetInt("Gm", gm);
   Debug::Log(std::to_string(gm));
-  const int level = Store::GetInt("Level") + 1;
+  const int level = SaturatingAdd(Store::GetInt("Level"), 1);
   Store::SetInt("Level", level);
   return level;
 }

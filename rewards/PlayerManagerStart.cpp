@@ -2,6 +2,7 @@
 #include <string>
 
 #include "monetization/MushIka.h"
+#include "platform/base/SaturatingAdd.h"
 #include "platform/data/Store.h"
 #include "platform/scene/GameObject.h"
 #include "rewards/PlayerManager.h"
@@ -22,10 +23,10 @@ void PlayerManager::Start() {
   if (MushIka* adapter = Adapter()) adapter->FinSem();  // fetches the configuration once a run
   vok = 0;
   // Every third start asks for an interstitial, counted across runs.
-  Store::SetInt("InterThem", Store::GetInt("InterThem") + 1);
+  Store::SetInt("InterThem", SaturatingAdd(Store::GetInt("InterThem"), 1));
   if (Store::GetInt("InterThem") >= 3) {
     Store::SetInt("InterThem", 0);
-    Store::SetInt("ShoKo", Store::GetInt("ShoKo") + 1);
+    Store::SetInt("ShoKo", SaturatingAdd(Store::GetInt("ShoKo"), 1));
     if (MushIka* adapter = Adapter()) adapter->ShowInter();
   }
   ShowBalance();

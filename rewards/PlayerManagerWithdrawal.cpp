@@ -102,7 +102,7 @@ void PlayerManager::sfotka() {
   // three or none.
   withdrawalPayment_ = [requests, price] {
     Store::SetInt("ColClick", requests);
-    if (price > 0) Store::SetInt("Blokin", Store::GetInt("Blokin") - price);
+    if (price > 0) Store::SetInt("Blokin", Coins::Add(Store::GetInt("Blokin"), -price));
   };
   requestPrepared_ = true;
   StartCoroutine(Post());

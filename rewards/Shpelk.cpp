@@ -2,6 +2,7 @@
 
 #include "navigation/SceneNames.h"
 #include "navigation/ScenemanagerEvent.h"
+#include "platform/base/SaturatingAdd.h"
 #include "platform/data/Store.h"
 
 namespace tf {
@@ -10,7 +11,7 @@ void Shpelk::Start() {
   Store::SetInt("Moo1", 0);
   Store::SetInt("Moo2", 0);
   Invoke("Sjki", &Shpelk::Sjki, kSecondsToGame);
-  Store::SetInt("CholPl", Store::GetInt("CholPl") + 1);
+  Store::SetInt("CholPl", SaturatingAdd(Store::GetInt("CholPl"), 1));
 }
 
 void Shpelk::Update() {

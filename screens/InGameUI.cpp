@@ -6,6 +6,7 @@
 #include "monetization/MonetizationEvents.h"
 #include "navigation/SceneNames.h"
 #include "navigation/ScenemanagerEvent.h"
+#include "platform/base/SaturatingAdd.h"
 #include "platform/data/KeyValueStore.h"
 #include "platform/data/Resources.h"
 #include "platform/data/Store.h"
@@ -88,7 +89,7 @@ void InGameUI::Button_Restartg() { ScenemanagerEvent::RestartSccene(); }
 void InGameUI::Button_Nextgg() {
   const int coins = Store::GetInt("Blokin");
   if (coins < kSkipPrice) return;
-  int level = Store::GetInt("Level") + 1;
+  int level = SaturatingAdd(Store::GetInt("Level"), 1);
   if (level >= kLevelWrap) level = 1;
   Store::SetInt("Level", level);
   Store::SetInt("Blokin", coins - kSkipPrice);
@@ -109,7 +110,7 @@ void InGameUI::GameEvents_OnLevelComplete() {
 
 void InGameUI::MonetizationEvents_OnRewardReceived(std::string CallName) {
   if (CallName.find("Reward") == std::string::npos) return;
-  Store::SetInt("Level", Store::GetInt("Level") + 1);
+  Store::SetInt("Level", SaturatingAdd(Store::GetInt("Level"), 1));
   ScenemanagerEvent::RestartSccene();
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/base/SaturatingAdd.h"
 #include "platform/data/Store.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
@@ -28,7 +29,7 @@ void takeScreenShot::Update() {
   } else {
     Debug::Log("takeScreenShot: cannot write " + (folder / name).string());
   }
-  Store::SetInt("number", number + 1);
+  Store::SetInt("number", SaturatingAdd(number, 1));
 }
 
 }  // namespace tf

@@ -113,7 +113,7 @@ void PlayLevel(Engine& engine, std::ostream& out) {
   const unsigned long long sceneBefore = engine.scenes().activationCount();
   MakeMoves(engine, name, moves);
   AwaitNextLevel(engine, name, stored, sceneBefore);
-  out << "Level " << stored + 1 << ": " << moves.size() << " moves, " << engine.clock().time() - levelStart << " s\n";
+  out << "Level " << static_cast<long long>(stored) + 1 << ": " << moves.size() << " moves, " << engine.clock().time() - levelStart << " s\n";
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ void PressPlay(Engine& engine, std::ostream& say) {
     throw DemoStop("The menu has no play button to press.");
   RunUntilScene(engine, SceneNames::kGame, "The game scene did not open.");
   engine.RunFrame();  // the board is built when the scene starts
-  say << "Pressed Play: level " << Store::GetInt("Level") + 1 << " stands with "
+  say << "Pressed Play: level " << static_cast<long long>(Store::GetInt("Level")) + 1 << " stands with "
       << CountBoardPieces(engine, "TileWithGem") << " gem tiles and " << CountBoardPieces(engine, "TileWithPlayer")
       << " start tile.\n";
 }

@@ -125,10 +125,7 @@ void Wait(Engine& engine, double seconds) {
 }
 
 void PrintSnapshot(Engine& engine, const std::string& label, std::ostream& out) {
-  // A log line or a name may hold bytes that are not UTF-8 (a path, a server's answer): they
-  // print as U+FFFD, so the line is always valid JSON.
-  out << TakeSnapshot(engine, label).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'
-      << std::flush;
+  out << SnapshotLine(TakeSnapshot(engine, label)) << '\n' << std::flush;
 }
 
 void Perform(GameSession& session, const Operations& operations, const ScenarioStep& step, std::ostream& out) {

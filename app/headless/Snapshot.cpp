@@ -82,4 +82,8 @@ ordered_json TakeSnapshot(Engine& engine, const std::string& label) {
                       {"events", std::move(events)}};
 }
 
+std::string SnapshotLine(const ordered_json& snapshot) {
+  return snapshot.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
 }  // namespace tf

@@ -2,14 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/data/SqliteFile.h"
 
 namespace tf {
 namespace {
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+constexpr const char* kTable = "entries";
+constexpr const char* kSchema = "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 constexpr const char* kSelectAll = "SELECT key, kind, value FROM entries";
 constexpr const char* kUpsert =
     "INSERT INTO entries(key, kind, value) VALUES(?1, ?2, ?3) "
@@ -33,10 +35,23 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
   return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
 }
 
-// SQLite stores a NaN as NULL.
-float ColumnFloat(sqlite3_stmt* row, int column) {
-  if (sqlite3_column_type(row, column) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-  return static_cast<float>(sqlite3_column_double(row, column));
+// An int row holds an integer in int's range; a text, a fraction or a larger number put there by
+// another hand reads as no value at all, so the game takes its default.
+std::optional<int> ColumnInt(sqlite3_stmt* row, int column) {
+  if (sqlite3_column_type(row, column) != SQLITE_INTEGER) return std::nullopt;
+  const sqlite3_int64 value = sqlite3_column_int64(row, column);
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+// SQLite stores a NaN as NULL. A number past float's range would not convert: no value.
+std::optional<float> ColumnFloat(sqlite3_stmt* row, int column) {
+  const int type = sqlite3_column_type(row, column);
+  if (type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+  if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nullopt;
+  const double value = sqlite3_column_double(row, column);
+  if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(value);
 }
 }  // namespace
 
@@ -54,14 +69,16 @@ KeyValueStore::~KeyValueStore() {
 }
 
 void KeyValueStore::Attach() {
-  table_ = file_->Attach({.open = [this](sqlite3* db) { return OpenTable(db); }, .close = [this] { CloseTable(); }});
+  table_ = file_->Attach({.name = kTable,
+                          .schema = kSchema,
+                          .open = [this](sqlite3* db) { return OpenTable(db); },
+                          .close = [this] { CloseTable(); }});
 }
 
 int KeyValueStore::OpenTable(sqlite3* db) {
   values_.clear();
-  int rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+  int rc = LoadAll(db);
   if (rc != SQLITE_OK) return rc;
-  if ((rc = LoadAll(db)) != SQLITE_OK) return rc;
   if ((rc = upsert_.Prepare(db, kUpsert)) != SQLITE_OK) return rc;
   return delete_.Prepare(db, kDelete);
 }
@@ -79,10 +96,10 @@ void KeyValueStore::LoadRow(sqlite3_stmt* row) {
   std::string key = ColumnText(row, 0);
   switch (static_cast<Kind>(sqlite3_column_int(row, 1))) {
     case Kind::Int:
-      values_.emplace(std::move(key), Value(sqlite3_column_int(row, 2)));
+      if (const std::optional<int> value = ColumnInt(row, 2)) values_.emplace(std::move(key), Value(*value));
       break;
     case Kind::Float:
-      values_.emplace(std::move(key), Value(ColumnFloat(row, 2)));
+      if (const std::optional<float> value = ColumnFloat(row, 2)) values_.emplace(std::move(key), Value(*value));
       break;
     case Kind::String:
       values_.emplace(std::move(key), Value(ColumnText(row, 2)));

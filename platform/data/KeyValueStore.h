@@ -20,16 +20,19 @@ class SqliteFile;
 // The game's saved settings and progress: named ints, floats and texts in one SQLite file.
 //
 // A key holds exactly one kind; a Set of another kind replaces it. Reading a key that was never
-// written, or that holds another kind, gives the default. Floats come back bit for bit; texts are
-// any bytes (UTF-8 in practice), and an empty text is a written key.
+// written, or that holds another kind, gives the default; so does a row another hand wrote whose
+// value does not fit its kind (a text or a number past int's range kept as an int). Floats come
+// back bit for bit; texts are any bytes (UTF-8 in practice), and an empty text is a written key.
 //
 // Every Set and DeleteKey is committed before it returns (journal_mode=WAL, synchronous=NORMAL):
 // a killed process loses no write that returned. A power loss or OS crash may roll back the most
 // recent commits not yet synced at a checkpoint, but never leaves a corrupt file.
 //
 // All values are also held in memory (loaded at open), so reads never touch the disk. If the
-// file cannot be used (folder cannot be made, disk full, locked past the busy timeout), one line
-// goes to `log` and the store carries on in memory for the rest of the run.
+// file cannot be used (folder cannot be made, disk full, locked past the busy timeout, not a
+// regular file), one line goes to `log` and the store carries on in memory for the rest of the
+// run. A file that can be read but not written (a read-only folder or mount) is read first, and
+// only the changes stay in memory: reads see them, the file never does.
 //
 // The store is one table of a SqliteFile, which other tables may share (they then commit to the
 // same database); SqliteFile holds the opening, moving aside and falling back described here.
@@ -49,9 +52,10 @@ class KeyValueStore {
   using LogLine = std::function<void(const std::string&)>;
 
   // Opens (creating folders and file if needed) the store at `file`. A file SQLite cannot read
-  // as a database (not a database, or corrupt) is renamed to `<file>.corrupt-<UTC stamp>`, never
-  // deleted, together with its -wal and -shm files; one line naming both paths goes to `log`
-  // and a fresh store is started. A valid database without our table just gets the table.
+  // as a database (not a database, or corrupt), or a database of another shape (SqliteFile.h),
+  // is renamed to `<file>.corrupt-<UTC stamp>`, never deleted, together with its -wal and -shm
+  // files; one line naming both paths goes to `log` and a fresh store is started. A store of an
+  // older version gains the tables it lacks in place.
   // `log` may be empty; it is called only from this object's methods.
   explicit KeyValueStore(std::filesystem::path file, LogLine log = {});
   // The store as a table of a shared file, which the caller opens once every table attached.

@@ -11,8 +11,9 @@
 
 namespace tf {
 namespace {
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS outbox(id INTEGER PRIMARY KEY, key TEXT NOT NULL, url TEXT NOT NULL, body TEXT, "
+constexpr const char* kTable = "outbox";
+constexpr const char* kSchema =
+    "CREATE TABLE outbox(id INTEGER PRIMARY KEY, key TEXT NOT NULL, url TEXT NOT NULL, body TEXT, "
     "state INTEGER NOT NULL, attempts INTEGER NOT NULL, last_status INTEGER NOT NULL, queued_at INTEGER NOT NULL)";
 constexpr const char* kSelectQueued =
     "SELECT id, key, url, body, attempts, last_status FROM outbox WHERE state = 0 ORDER BY id";
@@ -49,7 +50,10 @@ std::int64_t NowUtcMilliseconds() {
 }  // namespace
 
 Outbox::Outbox(std::shared_ptr<SqliteFile> file) : file_(std::move(file)) {
-  table_ = file_->Attach({.open = [this](sqlite3* db) { return OpenTable(db); }, .close = [this] { CloseTable(); }});
+  table_ = file_->Attach({.name = kTable,
+                          .schema = kSchema,
+                          .open = [this](sqlite3* db) { return OpenTable(db); },
+                          .close = [this] { CloseTable(); }});
 }
 
 Outbox::~Outbox() {
@@ -63,7 +67,6 @@ int Outbox::OpenTable(sqlite3* db) {
   lastId_ = 0;
   // A body cleared on delivery is overwritten on its page, where it costs no extra write.
   int rc = sqlite3_exec(db, "PRAGMA secure_delete = FAST", nullptr, nullptr, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) rc = Load(db);
   if (rc == SQLITE_OK) rc = insert_.Prepare(db, kInsert);
   if (rc == SQLITE_OK) rc = update_.Prepare(db, kUpdate);
@@ -113,7 +116,13 @@ std::int64_t Outbox::Queue(std::string url, std::string body, const std::functio
     if (alongside) alongside();
     Insert(entry);
   });
-  return entry.id;
+  // Any failure on the way closes the file, so a file still open holds the entry.
+  queued_.back().onDisk = file_->db() != nullptr;
+  return queued_.back().id;
+}
+
+int Outbox::queuedInMemoryCount() const {
+  return static_cast<int>(std::count_if(queued_.begin(), queued_.end(), [](const Entry& e) { return !e.onDisk; }));
 }
 
 void Outbox::Insert(const Entry& entry) {

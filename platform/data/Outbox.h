@@ -28,7 +28,9 @@ class SqliteFile;
 // The queued entries are also held in memory, oldest first (loaded at open), so the game never
 // waits on a read. Writes commit before they return, as the store's do (KeyValueStore.h: WAL,
 // synchronous=NORMAL, so a killed process loses no write that returned). When the file cannot
-// be used the outbox carries on in memory for the run, as the store does (SqliteFile.h).
+// be used (or can only be read) the outbox carries on in memory for the run, as the store does
+// (SqliteFile.h): what it read is still sent, and what is queued then is sent this run but
+// never reported as on disk (Entry::onDisk).
 //
 // Knows nothing of HTTP: the sender (OutboxSender) decides what an answer means. Main thread
 // only. One outbox per file per process.
@@ -43,6 +45,9 @@ class Outbox {
     std::string body;
     int attempts = 0;
     int lastStatus = 0;
+    // False for a post queued while the file could not be written (read only, or given up for
+    // the run): it is sent all the same, but lost if the game ends before it is delivered.
+    bool onDisk = true;
   };
 
   // A table of the shared file, which the caller opens once every table has attached.
@@ -59,6 +64,7 @@ class Outbox {
   // Queued entries, oldest first.
   const std::deque<Entry>& queued() const { return queued_; }
   int refusedCount() const { return refused_; }
+  int queuedInMemoryCount() const;  // the queued entries that are not on disk
 
   // How an attempt at the queued entry `id` ended: with `status` (0 when no answer came) it is
   // still queued (to be tried again), delivered or refused. Delivered and refused take it off the

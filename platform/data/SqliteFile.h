@@ -15,23 +15,39 @@ class SqliteCheckpointer;
 
 // One SQLite database file that several tables share (the key-value store, and any later
 // table that must commit together with it), and what happens around it: opening it with the
-// store's journal and sync modes (KeyValueStore.h), moving aside a file SQLite cannot read,
-// and carrying on in memory when the file cannot be used.
+// store's journal and sync modes (KeyValueStore.h), moving aside a file that is not ours, and
+// carrying on in memory when the file cannot be used.
 //
-// Tables attach before Open; Open runs each table's `open` (create its schema, read what it
-// keeps) in the order they attached. When the file turns out not to be a readable database
-// (not a database, or corrupt), it is renamed to `<file>.corrupt-<UTC stamp>` with its -wal and
-// -shm files, never deleted, one line goes to the log, and every table opens again on a fresh
-// file. Any other failure, at Open or later (FallBackToMemory), costs one log line: every table
-// lets go of the file (`close`) and the file stays closed for the rest of the run, while the
-// tables keep what they hold in memory. Checkpoints run on a thread of their own
-// (SqliteCheckpointer), so no commit waits for the disk to sync. Main thread only.
+// Tables attach before Open. Open refuses a path that is no regular file (StorePath.h), then
+// checks what the file holds against the tables' shapes, creates the tables that are missing (so
+// a store of an older version gains its later tables in place), and runs each table's `open` in
+// the order they attached.
+//
+// The file is moved aside when SQLite cannot read it (not a database, or corrupt) or when it
+// holds a database of another shape: a table of ours stands there without our shape
+// (TableShape::Holds), or the file holds tables and none of them is ours (another program's
+// database). Tables of ours beside tables we do not know stay in place: a later version may
+// have added them. Moving aside renames it to `<file>.corrupt-<UTC stamp>` with its -wal and
+// -shm files, never deletes it, writes one line to the log, and every table opens again on a
+// fresh file.
+//
+// A file that cannot be written (a read-only folder or mount, an immutable file) is opened to
+// read only: the tables read what it holds, one line goes to the log, and the file closes, as
+// below, without a byte of it changed. Any other failure, at Open or later (FallBackToMemory),
+// costs one log line: every table lets go of the file (`close`) and the file stays closed for
+// the rest of the run, while the tables keep what they hold in memory. Checkpoints run on a
+// thread of their own (SqliteCheckpointer), so no commit waits for the disk to sync. Main thread
+// only.
 class SqliteFile {
  public:
   using LogLine = std::function<void(const std::string&)>;
   struct Table {
-    std::function<int(sqlite3* db)> open;  // returns an SQLite result code
-    std::function<void()> close;           // finalize statements: the file is about to close
+    std::string name;    // its table in the file, lower case
+    std::string schema;  // the CREATE TABLE statement that makes it; run when the table is missing
+    // Reads what the table keeps and prepares its statements (which must not write); returns an
+    // SQLite result code. Not run on a file opened to read only that lacks the table.
+    std::function<int(sqlite3* db)> open;
+    std::function<void()> close;  // finalize statements: the file is about to close
   };
 
   // `who` starts every log line ("KeyValueStore"); `log` may be empty.
@@ -60,10 +76,18 @@ class SqliteFile {
   void Transaction(const std::function<void()>& body);
 
  private:
-  int OpenOnce();
+  enum class Access { ReadWrite, ReadOnly };
+  bool MakeFolder();
+  void OpenToRead(const std::string& why);
+  std::string FolderRefusal(int rc) const;
+  int OpenOnce(Access access);
+  int OpenConnection(Access access);
+  int CheckShape(std::vector<bool>& missing) const;
+  int PrepareToWrite(const std::vector<bool>& missing);
+  std::string Reason(int rc) const;
   int Step(const SqliteStatement& statement);
   static int CommittedToLog(void* self, sqlite3* db, const char* name, int pages);
-  bool MoveAside();
+  bool MoveAside(const std::string& why);
   void Close();
   void Log(const std::string& line) const;
 

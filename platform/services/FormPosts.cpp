@@ -18,6 +18,7 @@ Pending<FormPostOutcome> FormPosts::Queue(std::string url, std::string body, con
   return Current().Queue(std::move(url), std::move(body), alongside);
 }
 int FormPosts::Waiting() { return Current().waiting(); }
+int FormPosts::WaitingInMemory() { return Current().waitingInMemory(); }
 int FormPosts::Refused() { return Current().refused(); }
 
 }  // namespace tf

@@ -24,6 +24,9 @@ class FormPosts {
   // first it never arrives, and the post goes out when the game next starts.
   static Pending<FormPostOutcome> Queue(std::string url, std::string body, const std::function<void()>& alongside = {});
   static int Waiting();  // queued, not yet delivered (this install)
+  // Of those, the ones only this run holds: queued while the store's file could not be written.
+  // They are sent all the same, but lost if the game ends first.
+  static int WaitingInMemory();
   static int Refused();  // refused by their endpoint, kept
 };
 

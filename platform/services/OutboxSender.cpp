@@ -36,6 +36,7 @@ Pending<FormPostOutcome> OutboxSender::Queue(std::string url, std::string body,
 void OutboxSender::Tick() { Pump(); }
 
 int OutboxSender::waiting() const { return static_cast<int>(outbox_.queued().size()); }
+int OutboxSender::waitingInMemory() const { return outbox_.queuedInMemoryCount(); }
 int OutboxSender::refused() const { return outbox_.refusedCount(); }
 
 double OutboxSender::RetryDelay(int failures, std::optional<int> retryAfterSeconds, double uniform) {

@@ -56,6 +56,7 @@ class OutboxSender {
   void Tick();
 
   int waiting() const;  // queued, in flight included
+  int waitingInMemory() const;  // of those, the ones the store's file could not keep
   int refused() const;
 
   // Seconds to wait after the `failures`-th failure in a row of one post: half the step plus

@@ -44,6 +44,9 @@ TEST_F(CommandLineTest, OptionsThatDoNotFitTogetherAreRefusedInOneLine) {
       {{"--autoplay", "0"}, "--autoplay"},
       {{"--headless", "--seed", "minus"}, "--seed"},
       {{"--assets", (home / "no-such-folder").string()}, "--assets"},
+      // A store that is no regular file would hang the first read or never end it.
+      {{"--store", "/dev/zero"}, "/dev/zero is a character device"},
+      {{"--headless", "--autoplay", "1", "--store", home.string()}, "is a folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front() + (c.arguments.size() > 1 ? " " + c.arguments[1] : ""));

@@ -181,5 +181,17 @@ TEST(WaitingRequestsTest, TheLineSaysHowManyWaitAndHowManyWereTurnedDown) {
   EXPECT_EQ(WaitingRequests::Words(0, 3), "3 requests were turned down by the payout service.");
 }
 
+// A read-only store keeps a new request in memory only: it still goes, but only in this run.
+TEST(WaitingRequestsTest, RequestsTheDeviceCouldNotSaveAskThePlayerToKeepTheGameOpen) {
+  EXPECT_EQ(WaitingRequests::Words(1, 0, 1),
+            "1 request is waiting for a connection. This device could not save it: keep the game open until it is sent.");
+  EXPECT_EQ(WaitingRequests::Words(3, 0, 1),
+            "3 requests are waiting for a connection. This device could not save 1 of them: keep the game open until it "
+            "is sent.");
+  EXPECT_EQ(WaitingRequests::Words(2, 1, 2),
+            "2 requests are waiting for a connection. This device could not save them: keep the game open until they are "
+            "sent. 1 request was turned down by the payout service.");
+}
+
 }  // namespace
 }  // namespace tf::testing

@@ -269,25 +269,30 @@ TEST_F(KeyValueStoreTest, UnreadableFileTakesItsCompanionsAndNeverOverwritesAnEa
   EXPECT_EQ(ReadBytes(second), "second bad file");
 }
 
-TEST_F(KeyValueStoreTest, ForeignDatabaseKeepsItsTablesAndGetsOurs) {
-  fs::create_directories(File().parent_path());
+// Rows another hand wrote: a value that does not fit its kind reads as the default, and the
+// next write of the key replaces it.
+TEST_F(KeyValueStoreTest, AValueThatDoesNotFitItsKindReadsAsTheDefault) {
+  Open()->SetInt("Level", 1);  // the file and its table
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE other(x); INSERT INTO other VALUES(41)", nullptr, nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT OR REPLACE INTO entries VALUES"
+                         "('Gems', 0, 'lots'), ('Level', 0, 99999999999), ('Gm', 0, 2.5), ('number', 0, -2147483649),"
+                         "('Big', 1, 1e300), ('Word', 1, 'x'), ('Top', 0, 2147483647), ('Low', 0, -2147483648),"
+                         "('Whole', 1, 2)",
+                         nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(db);
 
-  Open()->SetInt("k", 3);
-  EXPECT_EQ(Open()->GetInt("k"), 3);
+  auto store = Open();
+  for (const char* key : {"Gems", "Level", "Gm", "number"}) EXPECT_EQ(store->GetInt(key, -7), -7) << key;
+  for (const char* key : {"Big", "Word"}) EXPECT_EQ(store->GetFloat(key, -7.0f), -7.0f) << key;
+  EXPECT_EQ(store->GetInt("Top"), std::numeric_limits<int>::max());
+  EXPECT_EQ(store->GetInt("Low"), std::numeric_limits<int>::min());
+  EXPECT_EQ(store->GetFloat("Whole"), 2.0f);
+  store->SetInt("Level", 4);
+  EXPECT_EQ(Open()->GetInt("Level"), 4);
   EXPECT_TRUE(logs_.empty());
-
-  ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* select = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT x FROM other", -1, &select, nullptr), SQLITE_OK);
-  ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(select, 0), 41);
-  sqlite3_finalize(select);
-  sqlite3_close(db);
 }
 
 TEST_F(KeyValueStoreTest, UnusableFolderKeepsValuesInMemory) {

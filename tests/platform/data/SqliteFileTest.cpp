@@ -25,9 +25,9 @@ namespace fs = std::filesystem;
 class Notes {
  public:
   explicit Notes(SqliteFile& file) : file_(file) {
-    handle_ = file.Attach({.open = [](sqlite3* db) {
-                             return sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS notes(text TEXT)", nullptr, nullptr, nullptr);
-                           },
+    handle_ = file.Attach({.name = "notes",
+                           .schema = "CREATE TABLE notes(text TEXT)",
+                           .open = [](sqlite3*) { return SQLITE_OK; },
                            .close = [this] { closed_ = true; }});
   }
   ~Notes() { file_.Detach(handle_); }
