@@ -18,6 +18,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
+#include "platform/ui/UiDrawListBuilder.h"
+#include "platform/ui/UiRasterizer.h"
 
 namespace {
 
@@ -101,6 +103,25 @@ void BM_PaintGameFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintGameFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same frame as GameView paints it, on a chosen number of threads.
+void BM_PaintGameFrameOnThreads(benchmark::State& state) {
+  const std::unique_ptr<tf::GameSession> game = GameOn(8);
+  tf::Framebuffer frame(1080, 1920);
+  tf::Renderer renderer;
+  tf::UiRasterizer ui;
+  tf::BandWorkers workers(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    renderer.Prepare(game->engine().world(), frame);
+    ui.Prepare(tf::UiDrawListBuilder::Build(game->engine().world()), frame);
+    workers.Run(renderer.bandCount(), [&](int band, std::vector<float>& scratch) {
+      renderer.DrawBand(band, frame, scratch);
+      ui.DrawRows(frame, renderer.BandTop(band), renderer.BandBottom(band));
+    });
+    benchmark::DoNotOptimize(frame.rgb.data());
+  }
+}
+BENCHMARK(BM_PaintGameFrameOnThreads)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 // Where a frame's time goes: turning the world into binned screen triangles (serial, before the

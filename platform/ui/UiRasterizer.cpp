@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/base/Utf8.h"
 
@@ -26,6 +27,37 @@ inline void Blend(std::uint8_t* pixel, const std::array<std::uint8_t, 4>& color,
   pixel[0] = Mix(pixel[0], color[0], alpha);
   pixel[1] = Mix(pixel[1], color[1], alpha);
   pixel[2] = Mix(pixel[2], color[2], alpha);
+}
+
+// `pixels` pixels from `pixel` on, all blended with the same colour and alpha: sixteen at a time
+// over a pattern of the colour, in 16-bit lanes (the sums of Mix stay below 2^16), which the
+// compiler turns into vector code; a veil over the whole screen is most of a frame's UI.
+void BlendSpan(std::uint8_t* pixel, int pixels, const std::array<std::uint8_t, 4>& color, unsigned alpha) {
+  if (alpha == 0 || pixels <= 0) return;
+  constexpr int kChunk = 16;
+  std::array<std::uint8_t, kChunk * 3> pattern{};
+  for (int i = 0; i < kChunk; ++i) std::memcpy(pattern.data() + 3 * i, color.data(), 3);
+  const size_t bytes = static_cast<size_t>(pixels) * 3;
+  size_t at = 0;
+  if (alpha >= 255) {
+    // The first pixels from the pattern, then copies of what is done, doubling.
+    std::memcpy(pixel, pattern.data(), std::min(bytes, pattern.size()));
+    for (size_t done = std::min(bytes, pattern.size()); done < bytes;) {
+      const size_t n = std::min(done - done % 3, bytes - done);
+      std::memcpy(pixel + done, pixel, n);
+      done += n;
+    }
+    return;
+  }
+  const std::uint16_t a = static_cast<std::uint16_t>(alpha), rest = static_cast<std::uint16_t>(255u - alpha);
+  for (; at + pattern.size() <= bytes; at += pattern.size()) {
+    std::uint8_t* chunk = pixel + at;
+    for (size_t k = 0; k < pattern.size(); ++k) {
+      const std::uint16_t t = static_cast<std::uint16_t>(pattern[k] * a + chunk[k] * rest + 128u);
+      chunk[k] = static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+    }
+  }
+  for (size_t k = 0; at + k < bytes; ++k) pixel[at + k] = Mix(pixel[at + k], pattern[k], alpha);
 }
 
 // How much of the pixel span [p, p + 1) lies inside [low, high).
@@ -113,7 +145,7 @@ void UiRasterizer::FillRect(const Item& item, Framebuffer& frame, int from, int 
       continue;
     }
     for (int x = left; x < solidLeft; ++x) edgePixel(x);
-    for (int x = solidLeft; x < solidRight; ++x) Blend(row + x * 3, bytes, solidAlpha);
+    BlendSpan(row + solidLeft * 3, solidRight - solidLeft, bytes, solidAlpha);
     for (int x = solidRight; x < right; ++x) edgePixel(x);
   }
 }
