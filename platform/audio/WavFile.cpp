@@ -63,6 +63,10 @@ std::optional<AudioClip> WavFile::Read(const std::filesystem::path& file, std::s
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
     return Fail(error, "cannot read " + file.string());
   }
+  return Parse(bytes, error);
+}
+
+std::optional<AudioClip> WavFile::Parse(std::span<const unsigned char> bytes, std::string* error) {
   if (bytes.size() < 12 || std::string_view(reinterpret_cast<const char*>(bytes.data()), 4) != "RIFF" ||
       std::string_view(reinterpret_cast<const char*>(bytes.data()) + 8, 4) != "WAVE") {
     return Fail(error, "not a RIFF/WAVE file");

@@ -18,6 +18,8 @@ class WavFile {
   // The clip's name is left empty. On failure `error` (if given) says what is wrong, e.g.
   // "not a RIFF/WAVE file" or "24-bit samples; only 16-bit PCM is read".
   static std::optional<AudioClip> Read(const std::filesystem::path& file, std::string* error = nullptr);
+  // The same from the bytes of a whole file already in memory.
+  static std::optional<AudioClip> Parse(std::span<const unsigned char> bytes, std::string* error = nullptr);
 
   // Writes and closes the whole file; false (with `error`) when it cannot be written.
   static bool Write(const std::filesystem::path& file, int sampleRate, int channels,

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <random>
 
+#include "platform/base/SaturatingAdd.h"
 #include "platform/data/SqliteFile.h"
 
 namespace tf {
@@ -25,6 +27,14 @@ constexpr const char* kInsert =
 constexpr const char* kUpdate =
     "UPDATE outbox SET state = ?2, attempts = ?3, last_status = ?4, body = CASE WHEN ?2 = 1 THEN NULL ELSE body END "
     "WHERE id = ?1";
+// Ids past this are numbered again at open (there are 2^62 of them left before the end).
+constexpr std::int64_t kRenumberAbove = std::int64_t{1} << 62;
+// Through a copy, so no new id ever meets an old one on the way.
+constexpr const char* kRenumber =
+    "BEGIN; CREATE TEMP TABLE renumbered AS SELECT row_number() OVER (ORDER BY id) AS id, key, url, body, state, "
+    "attempts, last_status, queued_at FROM outbox; DELETE FROM outbox; "
+    "INSERT INTO outbox(id, key, url, body, state, attempts, last_status, queued_at) SELECT * FROM renumbered; "
+    "DROP TABLE renumbered; COMMIT;";
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -68,6 +78,16 @@ int Outbox::OpenTable(sqlite3* db) {
   // A body cleared on delivery is overwritten on its page, where it costs no extra write.
   int rc = sqlite3_exec(db, "PRAGMA secure_delete = FAST", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) rc = Load(db);
+  if (rc == SQLITE_OK && lastId_ > kRenumberAbove) {
+    // Only a damaged or hostile file comes near the end of the ids: number the rows again from
+    // 1 in the same order, so every later post still comes after them.
+    if (sqlite3_exec(db, kRenumber, nullptr, nullptr, nullptr) == SQLITE_OK) {
+      queued_.clear();
+      rc = Load(db);
+    } else if (!sqlite3_get_autocommit(db)) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);  // a file that refuses writes keeps its ids
+    }
+  }
   if (rc == SQLITE_OK) rc = insert_.Prepare(db, kInsert);
   if (rc == SQLITE_OK) rc = update_.Prepare(db, kUpdate);
   return rc;
@@ -110,7 +130,10 @@ void Outbox::Run(sqlite3_stmt* statement, const char* what) {
 }
 
 std::int64_t Outbox::Queue(std::string url, std::string body, const std::function<void()>& alongside) {
-  queued_.push_back({.id = ++lastId_, .key = NewKey(), .url = std::move(url), .body = std::move(body)});
+  // At the very end of the ids (a file that could not be numbered again) the insert fails on
+  // the key and the post stays in memory, rather than the id wrapping below the others.
+  if (lastId_ < std::numeric_limits<std::int64_t>::max()) ++lastId_;
+  queued_.push_back({.id = lastId_, .key = NewKey(), .url = std::move(url), .body = std::move(body)});
   const Entry& entry = queued_.back();
   file_->Transaction([&] {
     if (alongside) alongside();
@@ -139,7 +162,7 @@ void Outbox::Insert(const Entry& entry) {
 void Outbox::Answered(std::int64_t id, State state, int status) {
   const auto it = std::find_if(queued_.begin(), queued_.end(), [id](const Entry& entry) { return entry.id == id; });
   if (it == queued_.end()) return;
-  ++it->attempts;
+  it->attempts = SaturatingAdd(it->attempts, 1);
   it->lastStatus = status;
   if (update_) {
     sqlite3_stmt* statement = update_.get();

@@ -146,15 +146,19 @@ Settings Settings::Load(const std::filesystem::path& file) {
   if (!in || std::filesystem::is_directory(file, ignored)) throw SettingsError(where + " cannot be read");
   std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) throw SettingsError(where + " cannot be read");
+  return Parse(text, where);
+}
+
+Settings Settings::Parse(std::string_view text, std::string_view where) {
   Json root;
   try {
     root = JsonReader::Parse(text);
   } catch (const Json::parse_error& error) {
-    throw SettingsError(where + " is not valid JSON (" + ParseErrorDetail(error) + ")");
+    throw SettingsError(std::string(where) + " is not valid JSON (" + ParseErrorDetail(error) + ")");
   } catch (const JsonLimitError& error) {
-    throw SettingsError(where + " cannot be used: " + error.what());
+    throw SettingsError(std::string(where) + " cannot be used: " + error.what());
   }
-  if (!root.is_object()) throw SettingsError(where + " must hold a JSON object, got " + Show(root));
+  if (!root.is_object()) throw SettingsError(std::string(where) + " must hold a JSON object, got " + Show(root));
   return Settings(std::move(root));
 }
 

@@ -32,6 +32,8 @@ class Settings {
 
   // Throws SettingsError when the file cannot be read, is not valid JSON or is not an object.
   static Settings Load(const std::filesystem::path& file);
+  // The same from text already read; `where` starts every message ("settings: FILE").
+  static Settings Parse(std::string_view text, std::string_view where);
   // Throws SettingsError when root is not an object.
   static Settings FromJson(nlohmann::json root);
 

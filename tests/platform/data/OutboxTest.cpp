@@ -99,6 +99,33 @@ TEST_F(OutboxTest, QueuedPostsAndTheirFateSurviveARestart) {
   EXPECT_TRUE(logs_.empty());
 }
 
+// A damaged or hostile file whose ids reach the end of the range: the rows are numbered again
+// in their order, so a new post still goes after them, and a count at the largest int stays.
+TEST_F(OutboxTest, IdsAtTheEndOfTheRangeAreNumberedAgainInOrder) {
+  {
+    Run run = Open();
+    run.outbox->Queue("https://forms.example/post", "first");
+    run.outbox->Queue("https://forms.example/post", "second");
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE outbox SET id = 9223372036854775806 WHERE id = 1; "
+                             "UPDATE outbox SET id = 9223372036854775807, attempts = 2147483647 WHERE id = 2;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  Run run = Open();
+  ASSERT_EQ(run.outbox->queued().size(), 2u);
+  EXPECT_EQ(run.outbox->queued()[0].id, 1);
+  EXPECT_EQ(run.outbox->queued()[0].body, "first");
+  EXPECT_EQ(run.outbox->queued()[1].id, 2);
+  EXPECT_EQ(run.outbox->Queue("https://forms.example/post", "third"), 3);
+  run.outbox->Answered(2, State::Queued, 503);
+  EXPECT_EQ(run.outbox->queued()[1].attempts, 2147483647);
+  EXPECT_TRUE(logs_.empty()) << logs_.front();
+}
+
 // The three ways the one transaction can fail: it cannot begin (another process holds the write
 // lock past the busy timeout), a statement inside it fails (the disk is full), or its commit fails.
 TEST_F(OutboxTest, APostAndWhatPaysForItReachTheFileTogetherOrNeither) {
