@@ -15,12 +15,14 @@ namespace {
 
 // libdeflate at level 1 over rows filtered Up, except that rows of a few flat runs (the sky,
 // bands of buttons) are left unfiltered. On a 1080x1920 game frame (bench/PngBench.cpp, medians
-// of 5 in one run): 12.6 ms / 34.5 kB, against 13.0 ms / 59.9 kB with libpng at zlib level 1
-// and Up; with the HUD drawn, 11.5 ms / 74.7 kB against 14.0 ms / 97.3 kB. libdeflate finds
+// of 5 in one run): 13.3 ms / 34.5 kB, against 14.1 ms / 59.9 kB with libpng at zlib level 1
+// and Up; with the HUD drawn, 12.5 ms / 74.7 kB against 15.5 ms / 97.3 kB. libdeflate finds
 // far more than zlib in these shaded flat pictures, but walks a long run of one byte at half
 // its speed, and Up makes the sky all such runs. Left as they are, those rows repeat a colour
 // every 3 bytes: deflate stores that about as cheaply and libdeflate takes it twice as fast.
-// Up everywhere gives 35 kB in 19 ms; no filter at all, 62 kB in 10 ms.
+// Up everywhere gives 34.9 kB in 17.7 ms; no filter at all, 61.8 kB in 9.4 ms. libspng (zlib
+// underneath) is no faster than libpng, and higher levels of either library cost more time
+// than they save bytes.
 constexpr int kLevel = 1;
 constexpr std::uint8_t kFilterNone = 0;
 constexpr std::uint8_t kFilterUp = 2;
