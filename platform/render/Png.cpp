@@ -1,57 +1,123 @@
 #include "platform/render/Png.h"
 
+#include <libdeflate.h>
 #include <png.h>
-#include <zlib.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <new>
 
 namespace tf {
 namespace {
 
-void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
+// libdeflate at level 1 over rows filtered Up, except that rows of a few flat runs (the sky,
+// bands of buttons) are left unfiltered. On a 1080x1920 game frame (bench/PngBench.cpp, medians
+// of 5 in one run): 13.3 ms / 34.5 kB, against 14.1 ms / 59.9 kB with libpng at zlib level 1
+// and Up; with the HUD drawn, 12.5 ms / 74.7 kB against 15.5 ms / 97.3 kB. libdeflate finds
+// far more than zlib in these shaded flat pictures, but walks a long run of one byte at half
+// its speed, and Up makes the sky all such runs. Left as they are, those rows repeat a colour
+// every 3 bytes: deflate stores that about as cheaply and libdeflate takes it twice as fast.
+// Up everywhere gives 34.9 kB in 17.7 ms; no filter at all, 61.8 kB in 9.4 ms. libspng (zlib
+// underneath) is no faster than libpng, and higher levels of either library cost more time
+// than they save bytes.
+constexpr int kLevel = 1;
+constexpr std::uint8_t kFilterNone = 0;
+constexpr std::uint8_t kFilterUp = 2;
+// Large frames (noise) are split into IDAT chunks of this size, as streaming readers prefer.
+constexpr size_t kMaxChunk = size_t{1} << 18;
+
+// A row of a few flat runs of colour: at most one byte in 64 differs from the byte 3 before it
+// (the same channel of the pixel to the left). Detailed rows are told after a few blocks.
+bool FewColourChanges(const std::uint8_t* row, size_t bytes) {
+  constexpr size_t kBlock = 64;
+  const size_t allowed = bytes / kBlock;
+  size_t changes = 0;
+  for (size_t at = 3; at < bytes && changes <= allowed; at += kBlock) {
+    const size_t end = std::min(bytes, at + kBlock);
+    for (size_t i = at; i < end; ++i) changes += row[i] != row[i - 3] ? 1 : 0;
+  }
+  return changes <= allowed;
 }
 
-void NoFlush(png_structp) {}
+// Bytes left uninitialised: both buffers are megabytes, and clearing them costs more than
+// filtering does. Null when memory ran out.
+std::unique_ptr<std::uint8_t[]> Allocate(size_t size) { return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[size]); }
 
-// libpng reports errors by longjmp; Encode only feeds it well-formed rows, so an error here
-// means memory ran out and the bytes are dropped.
-[[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void OnWarning(png_structp, png_const_charp) {}
-
-bool EncodeInto(const Framebuffer& frame, std::vector<std::uint8_t>& out) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
+// Each row behind its filter-type byte, as the zlib stream of a PNG holds it.
+void FilterRows(const Framebuffer& frame, std::uint8_t* rows) {
+  const size_t stride = static_cast<size_t>(frame.width) * 3;
+  for (int y = 0; y < frame.height; ++y) {
+    const std::uint8_t* row = frame.Pixel(0, y);
+    std::uint8_t* out = rows + static_cast<size_t>(y) * (stride + 1);
+    if (y == 0 || FewColourChanges(row, stride)) {
+      out[0] = kFilterNone;
+      std::memcpy(out + 1, row, stride);
+      continue;
+    }
+    out[0] = kFilterUp;
+    const std::uint8_t* above = row - stride;
+    for (size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<std::uint8_t>(row[i] - above[i]);
   }
-  png_set_write_fn(png, &out, AppendBytes, NoFlush);
-  // Level 1 with the run-length strategy: shaded flat faces become long runs of zeros after
-  // the Sub and Up filters, which this compresses fast and well.
-  png_set_compression_level(png, 1);
-  png_set_compression_strategy(png, Z_RLE);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width), static_cast<png_uint_32>(frame.height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-  png_write_info(png, info);
-  for (int y = 0; y < frame.height; ++y) png_write_row(png, const_cast<png_bytep>(frame.Pixel(0, y)));
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return true;
+}
+
+void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::uint8_t* data, size_t size) {
+  PutBigEndian(out, static_cast<std::uint32_t>(size));
+  out.insert(out.end(), type, type + 4);
+  std::uint32_t crc = libdeflate_crc32(0, type, 4);
+  if (size > 0) {
+    out.insert(out.end(), data, data + size);
+    crc = libdeflate_crc32(crc, data, size);
+  }
+  PutBigEndian(out, crc);
+}
+
+struct FreeCompressor {
+  void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+
+struct Stream {
+  std::unique_ptr<std::uint8_t[]> bytes;
+  size_t size = 0;
+};
+
+// The zlib stream of the frame's filtered rows; empty when memory ran out.
+Stream Compress(const Framebuffer& frame) {
+  const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(libdeflate_alloc_compressor(kLevel));
+  const size_t size = (static_cast<size_t>(frame.width) * 3 + 1) * static_cast<size_t>(frame.height);
+  const std::unique_ptr<std::uint8_t[]> rows = Allocate(size);
+  if (!compressor || !rows) return {};
+  FilterRows(frame, rows.get());
+  const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), size);
+  Stream stream{Allocate(bound)};
+  if (stream.bytes) stream.size = libdeflate_zlib_compress(compressor.get(), rows.get(), size, stream.bytes.get(), bound);
+  return stream;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> Png::Encode(const Framebuffer& frame) {
-  std::vector<std::uint8_t> out;
-  if (frame.width <= 0 || frame.height <= 0) return out;
-  out.reserve(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) / 4);
-  if (!EncodeInto(frame, out)) out.clear();
+  if (frame.width <= 0 || frame.height <= 0) return {};
+  if (frame.rgb.size() != static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 3) return {};
+  const Stream stream = Compress(frame);
+  if (stream.size == 0) return {};
+
+  std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  out.reserve(out.size() + stream.size + 64 + stream.size / kMaxChunk * 12);
+  std::vector<std::uint8_t> header;
+  PutBigEndian(header, static_cast<std::uint32_t>(frame.width));
+  PutBigEndian(header, static_cast<std::uint32_t>(frame.height));
+  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, filtered rows, not interlaced
+  PutChunk(out, "IHDR", header.data(), header.size());
+  for (size_t at = 0; at < stream.size; at += kMaxChunk)
+    PutChunk(out, "IDAT", stream.bytes.get() + at, std::min(kMaxChunk, stream.size - at));
+  PutChunk(out, "IEND", nullptr, 0);
   return out;
 }
 

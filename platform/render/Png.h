@@ -9,9 +9,9 @@
 
 namespace tf {
 
-// PNG files of frames: 8-bit RGB without alpha, one image, no smaller copies. Encoding favours
-// speed (fast deflate over row filters that suit flat, shaded pictures) so a full phone-sized
-// frame is written inside one frame's end-of-frame step.
+// PNG files of frames: 8-bit RGB without alpha, one image, no smaller copies, readable by any
+// PNG decoder. Encoding favours speed (fast deflate over row filters that suit flat, shaded
+// pictures) so a full phone-sized frame is written inside one frame's end-of-frame step.
 class Png {
  public:
   // The PNG bytes of the frame. An empty frame (0 pixels) gives no bytes.
