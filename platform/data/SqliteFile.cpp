@@ -8,7 +8,6 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/data/KeyValueStore.h"
 #include "platform/data/SqliteCheckpointer.h"
 
 namespace tf {
@@ -116,10 +115,8 @@ int SqliteFile::OpenOnce() {
   int rc = sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return rc;
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  // The first statement reads the file header: this is where a foreign file shows up.
-  const std::string pragmas = std::string("PRAGMA journal_mode=") + KeyValueStore::kJournalMode +
-                              "; PRAGMA synchronous=" + KeyValueStore::kSynchronous + ";";
-  if ((rc = sqlite3_exec(db_, pragmas.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return rc;
+  // It reads the file header first: this is where a foreign file shows up.
+  if ((rc = SetJournal(db_, durability_)) != SQLITE_OK) return rc;
   // IMMEDIATE takes the write lock at the start, so a busy file fails before body has run.
   if ((rc = begin_.Prepare(db_, "BEGIN IMMEDIATE")) != SQLITE_OK) return rc;
   if ((rc = commit_.Prepare(db_, "COMMIT")) != SQLITE_OK) return rc;
