@@ -1,6 +1,7 @@
 // What a run maps, from the dynamic loader's own account of every object it loads, linked or
-// opened later (LD_DEBUG=files): a headless run maps neither SDL nor libcurl, which are loaded
-// when a window or a sound device opens and by the first request; a window maps SDL.
+// opened later (LD_DEBUG=files): a headless run that draws nothing maps neither SDL, libcurl
+// nor FreeType, which are loaded when a window or a sound device opens, by the first request
+// and by the first text drawn; a window maps SDL, and a drawn frame FreeType.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,7 +38,7 @@ class StartupLibrariesTest : public ::testing::Test {
   fs::path home;
 };
 
-TEST_F(StartupLibrariesTest, AHeadlessRunMapsNeitherSdlNorLibcurl) {
+TEST_F(StartupLibrariesTest, AHeadlessRunThatDrawsNothingMapsNeitherSdlLibcurlNorFreeType) {
   std::ofstream(home / "scenario.json") << R"({"steps": [{"frames": 2}]})";
   const testing::ProcessResult run = Run({"--headless", "--scenario", (home / "scenario.json").string()});
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
@@ -45,6 +46,15 @@ TEST_F(StartupLibrariesTest, AHeadlessRunMapsNeitherSdlNorLibcurl) {
   ASSERT_NE(account.find("libsqlite3"), std::string::npos) << "the loader's account names what the game maps";
   EXPECT_EQ(account.find("libSDL2"), std::string::npos);
   EXPECT_EQ(account.find("libcurl"), std::string::npos);
+  EXPECT_EQ(account.find("libfreetype"), std::string::npos);
+}
+
+TEST_F(StartupLibrariesTest, AFrameDrawnMapsFreeTypeForItsTexts) {
+  std::ofstream(home / "scenario.json") << R"({"steps": [{"frames": 2}]})";
+  const testing::ProcessResult run = Run({"--headless", "--scenario", (home / "scenario.json").string(), "--frame-out",
+                                          (home / "frame.png").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_NE(Account().find("libfreetype"), std::string::npos);
 }
 
 TEST_F(StartupLibrariesTest, AWindowMapsSdlWhenItOpens) {
