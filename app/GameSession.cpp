@@ -34,6 +34,7 @@ GameSession::GameSession(const SessionOptions& options)
   // The log and the analytics live beside the store, so a player's bug report needs one folder.
   const std::filesystem::path folder = storeFile_.parent_path();
   WireServices(*engine_, {.storeFile = storeFile_,
+                          .storeLastsOneRun = !temporaryFolder_.empty(),
                           .assetsFolder = options.assetsFolder,
                           .resourcesRoot = options.assetsFolder / "Game" / "Resources",
                           .logFile = folder / "tilefall.log",

@@ -1,18 +1,18 @@
 // What the player waits for: loading the game scene, a frame of a standing board, the cost of
 // one Update call, and a cold start of the headless game up to its first frame.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "bench/BenchBoards.h"
+#include "bench/FirstLine.h"
 #include "navigation/SceneNames.h"
 #include "platform/Engine.h"
 #include "platform/data/Resources.h"
@@ -84,26 +84,38 @@ BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // The whole binary from exec to its first frame, seen from outside: the time until the
 // snapshot printed after frame 1 arrives on the pipe. The exit (and what a run tidies up then)
-// is not counted.
+// is not counted. In the same iterations, the same clock times two yardsticks from exec to
+// their first line: a trivial C++ program, and the same program linked to SDL2. The counters
+// are medians, and the game's start as a multiple of each (the goal: at most 2x the trivial
+// program).
 void BM_ProcessStartupToFirstFrame(benchmark::State& state) {
   const fs::path scenario = fs::temp_directory_path() / ("tf-bench-first-frame-" + std::to_string(getpid()) + ".json");
   std::ofstream(scenario) << R"({"steps": [{"frames": 1}, {"dump": "first"}]})";
-  const std::string command = std::string("'") + TILEFALL_TILEFALL_BIN + "' --headless --scenario '" +
-                              scenario.string() + "' 2>/dev/null";
+  const std::vector<std::string> game = {TILEFALL_TILEFALL_BIN, "--headless", "--scenario", scenario.string()};
+  std::vector<double> gameTimes, trivialTimes, sdlTimes;
   for (auto _ : state) {
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char line[256];
-    if (pipe == nullptr || std::fgets(line, sizeof line, pipe) == nullptr) state.SkipWithError("no first frame");
-    state.PauseTiming();
-    if (pipe != nullptr) {
-      while (std::fgets(line, sizeof line, pipe) != nullptr) {
-      }
-      ::pclose(pipe);
+    const std::optional<double> trivial = tf::bench::SecondsToFirstLine({TILEFALL_TRIVIAL_BIN});
+    const std::optional<double> withSdl = tf::bench::SecondsToFirstLine({TILEFALL_TRIVIAL_SDL_BIN});
+    const std::optional<double> firstFrame = tf::bench::SecondsToFirstLine(game);
+    if (!trivial || !withSdl || !firstFrame) {
+      state.SkipWithError("a program printed no first line");
+      break;
     }
-    state.ResumeTiming();
+    state.SetIterationTime(*firstFrame);
+    gameTimes.push_back(*firstFrame);
+    trivialTimes.push_back(*trivial);
+    sdlTimes.push_back(*withSdl);
   }
   fs::remove(scenario);
+  const double gameMedian = tf::bench::Median(gameTimes);
+  const double trivialMedian = tf::bench::Median(trivialTimes);
+  const double sdlMedian = tf::bench::Median(sdlTimes);
+  state.counters["first_frame_ms"] = gameMedian * 1e3;
+  state.counters["trivial_ms"] = trivialMedian * 1e3;
+  state.counters["trivial_sdl_ms"] = sdlMedian * 1e3;
+  state.counters["x_trivial"] = trivialMedian > 0 ? gameMedian / trivialMedian : 0.0;
+  state.counters["x_trivial_sdl"] = sdlMedian > 0 ? gameMedian / sdlMedian : 0.0;
 }
-BENCHMARK(BM_ProcessStartupToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessStartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

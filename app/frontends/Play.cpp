@@ -1,12 +1,11 @@
 #include "app/frontends/Play.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <memory>
 
 #include "app/GameSession.h"
 #include "app/GameView.h"
+#include "app/frontends/SdlLibrary.h"
 #include "app/frontends/ShareOverlay.h"
 #include "app/frontends/SoundDevice.h"
 #include "app/frontends/StderrRedirect.h"
@@ -47,7 +46,10 @@ std::unique_ptr<GameSession> StartSession(const PlayOptions& play) {
 
 // The browser: SDL hands the address to xdg-open as one argument, never through a shell.
 void OpenInBrowser(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) Debug::Log("Browser: cannot open " + url + ": " + SDL_GetError());
+  std::string why;
+  const SdlLibrary* sdl = SdlLibrary::Load(&why);
+  if (sdl && sdl->OpenURL(url.c_str()) == 0) return;
+  Debug::Log("Browser: cannot open " + url + ": " + (sdl ? sdl->GetError() : why));
 }
 
 void UseDevices(Engine& engine) {
@@ -61,7 +63,7 @@ int PlayTerminalSession(GameSession& game) {
   Engine& engine = game.engine();
   GameView view(engine, kTerminalViewWidth, kTerminalViewHeight, /*drawOnRead=*/true);
   // The terminal's SDL is there for the sound device only; its keys and signals are the terminal's.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (const SdlLibrary* sdl = SdlLibrary::Load()) sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   UseDevices(engine);
   engine.services().application.clipboardWriter = TerminalClipboard::Set;
   TerminalFrontend::Hooks hooks = TerminalHooksFor(view);
@@ -82,7 +84,7 @@ std::optional<int> PlayInWindow(const PlayOptions& options, std::string& refusal
   }
   Engine& engine = game->engine();
   GameView view(engine, window.frameWidth(), window.frameHeight(), /*drawOnRead=*/false);
-  engine.services().application.clipboardWriter = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+  engine.services().application.clipboardWriter = [](const std::string& text) { Sdl().SetClipboardText(text.c_str()); };
   UseDevices(engine);
   const WindowFrontend::Hooks hooks = ConnectWindow(view, window);
   game->Begin(SceneNames::kSplash);

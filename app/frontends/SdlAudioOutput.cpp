@@ -1,7 +1,6 @@
 #include "app/frontends/SdlAudioOutput.h"
 
-#include <SDL.h>
-
+#include "app/frontends/SdlLibrary.h"
 #include <cstring>
 
 #include "platform/Engine.h"
@@ -26,14 +25,18 @@ SdlAudioOutput::SdlAudioOutput(SampleFormat preferred) : preferred_(preferred), 
 
 SdlAudioOutput::~SdlAudioOutput() {
   Stop();
-  if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (subsystemUp_) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioOutput::Open() {
   if (device_ != 0) return true;
   if (!subsystemUp_) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      Debug::Log(std::string("audio: no sound device (") + SDL_GetError() + "); the game plays without sound");
+    if (std::string missing; !SdlLibrary::Load(&missing)) {
+      Debug::Log("audio: no sound device (" + missing + "); the game plays without sound");
+      return false;
+    }
+    if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      Debug::Log(std::string("audio: no sound device (") + Sdl().GetError() + "); the game plays without sound");
       return false;
     }
     subsystemUp_ = true;
@@ -49,14 +52,14 @@ bool SdlAudioOutput::Open() {
     want.userdata = this;
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts to whatever the hardware wants, so `have` is `want`.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    device_ = Sdl().OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) continue;
     format_ = format;
     bufferFrames_ = have.samples;
     scratch_.assign(static_cast<std::size_t>(bufferFrames_) * AudioMixer::kChannels, 0.0f);
     return true;
   }
-  Debug::Log(std::string("audio: no sound device opens (") + SDL_GetError() + "); the game plays without sound");
+  Debug::Log(std::string("audio: no sound device opens (") + Sdl().GetError() + "); the game plays without sound");
   return false;
 }
 
@@ -67,11 +70,11 @@ void SdlAudioOutput::Write(const float* stereo, std::size_t frames) {
 
 void SdlAudioOutput::Start(AudioMixer& mixer) {
   mixer_.store(&mixer);
-  if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+  if (device_ != 0) Sdl().PauseAudioDevice(device_, 0);
 }
 
 void SdlAudioOutput::Stop() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (device_ != 0) Sdl().CloseAudioDevice(device_);
   device_ = 0;
   mixer_.store(nullptr);
 }
@@ -79,7 +82,7 @@ void SdlAudioOutput::Stop() {
 std::string SdlAudioOutput::failure() {
   if (failureReported_ || device_ == 0) return {};
   // SDL marks a lost device stopped, whether or not the front-end saw the removal event.
-  if (mixer_.load() && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) failure_.store(kRemoved);
+  if (mixer_.load() && Sdl().GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) failure_.store(kRemoved);
   switch (failure_.load()) {
     case kRemoved: failureReported_ = true; return "the sound device went away";
     case kCallback: failureReported_ = true; return "the sound device asked for a buffer it did not open";

@@ -1,10 +1,9 @@
 #include "app/frontends/SoundDevice.h"
 
-#include <SDL.h>
-
 #include <memory>
 
 #include "app/frontends/SdlAudioOutput.h"
+#include "app/frontends/SdlLibrary.h"
 #include "app/frontends/StderrRedirect.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
@@ -28,8 +27,8 @@ void ForwardAudioEvent(Engine& engine, const SDL_Event& event) {
 }
 
 void PumpAudioEvents(Engine& engine) {
-  if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
-  for (SDL_Event event; SDL_PollEvent(&event) != 0;) ForwardAudioEvent(engine, event);
+  if (!SdlLibrary::Loaded() || Sdl().WasInit(SDL_INIT_EVENTS) == 0) return;
+  for (SDL_Event event; Sdl().PollEvent(&event) != 0;) ForwardAudioEvent(engine, event);
 }
 
 }  // namespace tf

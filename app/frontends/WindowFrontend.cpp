@@ -1,7 +1,5 @@
 #include "app/frontends/WindowFrontend.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/frontends/FramePacer.h"
+#include "app/frontends/SdlLibrary.h"
 #include "app/frontends/StderrRedirect.h"
 #include "app/frontends/WindowInput.h"
 #include "platform/Engine.h"
@@ -48,8 +47,8 @@ Place LoadPlace(const std::filesystem::path& file, const WindowFrontend::Options
 void SavePlace(const std::filesystem::path& file, SDL_Window* window) {
   if (file.empty()) return;
   Place place;
-  SDL_GetWindowPosition(window, &place.x, &place.y);
-  SDL_GetWindowSize(window, &place.width, &place.height);
+  Sdl().GetWindowPosition(window, &place.x, &place.y);
+  Sdl().GetWindowSize(window, &place.width, &place.height);
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
   std::ofstream(file) << nlohmann::json{{"x", place.x}, {"y", place.y}, {"width", place.width}, {"height", place.height}}.dump()
@@ -81,37 +80,39 @@ bool WindowFrontend::Refuse(const std::string& why) {
 
 // Only what the game uses: no joystick, haptics or game controller start-up.
 bool WindowFrontend::StartVideo() {
+  std::string missing;
+  if (!SdlLibrary::Load(&missing)) return Refuse(missing);
   {
     const StderrRedirect quiet("/dev/null");  // each video driver SDL tries says why it cannot
-    videoUp_ = SDL_InitSubSystem(kVideo) == 0;
+    videoUp_ = Sdl().InitSubSystem(kVideo) == 0;
   }
-  if (!videoUp_) return Refuse(SDL_GetError());
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!videoUp_) return Refuse(Sdl().GetError());
+  const std::string driver = Sdl().GetCurrentVideoDriver() ? Sdl().GetCurrentVideoDriver() : "";
   if (ShowsNothing(driver)) return Refuse("no display (SDL found only its \"" + driver + "\" video driver)");
   return true;
 }
 
 bool WindowFrontend::CreateWindow() {
   const Place place = LoadPlace(options_.placeFile, options_);
-  window_ = SDL_CreateWindow(options_.title.c_str(), place.x, place.y, place.width, place.height,
+  window_ = Sdl().CreateWindow(options_.title.c_str(), place.x, place.y, place.width, place.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) return Refuse(SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) return Refuse(SDL_GetError());
+  if (!window_) return Refuse(Sdl().GetError());
+  renderer_ = Sdl().CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = Sdl().CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return Refuse(Sdl().GetError());
   // The frame keeps the portrait shape; the renderer letterboxes it into the window.
-  SDL_RenderSetLogicalSize(renderer_, frameWidth_, frameHeight_);
-  SDL_StartTextInput();
+  Sdl().RenderSetLogicalSize(renderer_, frameWidth_, frameHeight_);
+  Sdl().StartTextInput();
   return true;
 }
 
 void WindowFrontend::Close() {
   if (window_) SavePlace(options_.placeFile, window_);
-  if (renderer_) SDL_StopTextInput();
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  if (videoUp_) SDL_QuitSubSystem(kVideo);
+  if (renderer_) Sdl().StopTextInput();
+  if (texture_) Sdl().DestroyTexture(texture_);
+  if (renderer_) Sdl().DestroyRenderer(renderer_);
+  if (window_) Sdl().DestroyWindow(window_);
+  if (videoUp_) Sdl().QuitSubSystem(kVideo);
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
@@ -123,7 +124,7 @@ void WindowFrontend::Run(Engine& engine, const Hooks& hooks) {
   FramePacer pacer;
   for (int frames = 0; !input.quit() && (options_.maxFrames == 0 || frames < options_.maxFrames); ++frames) {
     input.SetFrameSize(frameWidth_, frameHeight_);
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) input.Handle(event);
+    for (SDL_Event event; Sdl().PollEvent(&event) != 0;) input.Handle(event);
     if (!input.paused()) {
       input.BeginFrame();
       engine.RunFrame();
@@ -137,25 +138,25 @@ void WindowFrontend::SetFrameSize(int width, int height, bool fullScreen) {
   if (!renderer_ || width <= 0 || height <= 0) return;
   frameWidth_ = width;
   frameHeight_ = height;
-  SDL_RenderSetLogicalSize(renderer_, width, height);
-  if (texture_) SDL_DestroyTexture(texture_);
+  Sdl().RenderSetLogicalSize(renderer_, width, height);
+  if (texture_) Sdl().DestroyTexture(texture_);
   texture_ = nullptr;
-  SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  Sdl().SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void WindowFrontend::Present(const Hooks& hooks) {
   if (!texture_) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, frameWidth_, frameHeight_);
+    texture_ = Sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, frameWidth_, frameHeight_);
   }
   if (texture_ && hooks.drawFrame) {
     const Framebuffer& frame = hooks.drawFrame(frameWidth_, frameHeight_);
     if (frame.width == frameWidth_ && frame.height == frameHeight_)
-      SDL_UpdateTexture(texture_, nullptr, frame.rgb.data(), frameWidth_ * 3);
+      Sdl().UpdateTexture(texture_, nullptr, frame.rgb.data(), frameWidth_ * 3);
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  Sdl().SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  Sdl().RenderClear(renderer_);
+  if (texture_) Sdl().RenderCopy(renderer_, texture_, nullptr, nullptr);
+  Sdl().RenderPresent(renderer_);
 }
 
 }  // namespace tf

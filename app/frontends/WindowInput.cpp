@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/frontends/SdlLibrary.h"
 #include "app/frontends/SoundDevice.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
@@ -87,7 +88,7 @@ void WindowInput::KeyDown(const SDL_KeyboardEvent& key) {
   ControlKey(key.keysym);
   if (typing || key.repeat != 0) return;
   // SDL names a letter key by its capital, the name the headless `key` step uses.
-  const std::string name = SDL_GetKeyName(key.keysym.sym);
+  const std::string name = Sdl().GetKeyName(key.keysym.sym);
   if (!name.empty()) engine_.input().QueueKey(name);
   if (IsDirection(key.keysym.scancode) && !(hooks_.modal && hooks_.modal())) {
     held_.insert(key.keysym.scancode);

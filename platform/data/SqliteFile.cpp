@@ -11,7 +11,6 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/data/KeyValueStore.h"
 #include "platform/data/SqliteCheckpointer.h"
 #include "platform/data/StorePath.h"
 #include "platform/data/TableShape.h"
@@ -257,9 +256,9 @@ int SqliteFile::CheckShape(std::vector<bool>& missing) const {
 }
 
 int SqliteFile::PrepareToWrite(const std::vector<bool>& missing) {
-  const std::string pragmas = std::string("PRAGMA journal_mode=") + KeyValueStore::kJournalMode +
-                              "; PRAGMA synchronous=" + KeyValueStore::kSynchronous + ";";
-  int rc = sqlite3_exec(db_, pragmas.c_str(), nullptr, nullptr, nullptr);
+  // The log mode only when the file does not keep it already, and syncs as the store's
+  // durability needs (SqliteDurability).
+  int rc = SetJournal(db_, durability_);
   for (size_t i = 0; i < tables_.size() && rc == SQLITE_OK; ++i)
     if (missing[i]) rc = sqlite3_exec(db_, tables_[i].second.schema.c_str(), nullptr, nullptr, nullptr);
   // IMMEDIATE takes the write lock at the start, so a busy file fails before body has run.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/SqliteDurability.h"
 #include "platform/data/SqliteStatement.h"
 
 struct sqlite3;
@@ -59,6 +60,8 @@ class SqliteFile {
   // Returns a handle for Detach; a table must detach before it is destroyed.
   int Attach(Table table);
   void Detach(int handle);
+  // Before Open: what the file must survive (SqliteDurability.h); Lasting unless set.
+  void SetDurability(SqliteDurability durability) { durability_ = durability; }
   void Open();
 
   // Null while the file is closed (before Open, or in memory).
@@ -100,6 +103,7 @@ class SqliteFile {
   SqliteStatement begin_;
   SqliteStatement commit_;
   bool inTransaction_ = false;
+  SqliteDurability durability_ = SqliteDurability::Lasting;
   std::unique_ptr<SqliteCheckpointer> checkpointer_;  // from the first full log while the file is open
 };
 

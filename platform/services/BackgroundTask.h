@@ -14,9 +14,10 @@
 namespace tf {
 
 // Work for the running game's background worker whose result comes back to the main thread
-// as a Pending. `work` runs on the worker thread: it may touch only what it was given (no
-// scene object, no service). Dropping the task never waits: the work finishes on its own and
-// its result is simply not wanted.
+// as a Pending. `work` runs on the worker thread: it may touch only what it owns (copies and
+// shared pointers; no scene object, no service, no reference to its caller), since it may go
+// on after the game has gone. Dropping the task, or the game, never waits: the work finishes
+// on its own and its result is simply not wanted.
 template <class T>
 class BackgroundTask {
  public:
@@ -25,15 +26,17 @@ class BackgroundTask {
     task.started_ = true;
     Services& services = Services::Current();
     MainThreadQueue* queue = &services.mainThread;  // outlives the worker, which Services destroys first
-    services.worker->Run([handoff = task.handoff_, result = task.result_, queue, work = std::move(work)] {
-      T value = work();
-      {
-        std::lock_guard lock(handoff->mutex);
-        handoff->value = std::move(value);
-      }
-      handoff->done.notify_all();
-      queue->Post([handoff, result] { Hand(*handoff, result); });
-    });
+    services.worker->Run(
+        [handoff = task.handoff_, work = std::move(work)] {
+          T value = work();
+          {
+            std::lock_guard lock(handoff->mutex);
+            handoff->value = std::move(value);
+          }
+          handoff->done.notify_all();
+        },
+        // Only while the worker stands, and so the queue.
+        [handoff = task.handoff_, result = task.result_, queue] { queue->Post([handoff, result] { Hand(*handoff, result); }); });
     return task;
   }
 

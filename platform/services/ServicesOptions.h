@@ -13,6 +13,7 @@ class Settings;
 // What WireServices builds. Paths left empty leave that service out (or without a file).
 struct ServicesOptions {
   std::filesystem::path storeFile{};      // the SQLite store; empty: no store
+  bool storeLastsOneRun = false;          // the store file is removed when the run ends: never synced
   std::filesystem::path assetsFolder{};   // the packaged assets: settings name files in it
   std::filesystem::path resourcesRoot{};  // the packaged Game/Resources folder; empty: none
   std::filesystem::path logFile{};        // empty: the log keeps no file

@@ -48,9 +48,10 @@ void WireRemoteConfig(Services& services, const ServicesOptions& options) {
 }
 
 // The store and the outbox are two tables of one file, so a post commits with what pays for it.
-void WireStore(Services& services, const std::filesystem::path& file) {
+void WireStore(Services& services, const std::filesystem::path& file, bool lastsOneRun) {
   services.database =
       std::make_shared<SqliteFile>(file, "KeyValueStore", [](const std::string& line) { Debug::Log(line); });
+  if (lastsOneRun) services.database->SetDurability(SqliteDurability::ThisRunOnly);
   services.store = std::make_unique<KeyValueStore>(services.database);
   services.outbox = std::make_unique<Outbox>(services.database);
   services.database->Open();
@@ -79,7 +80,7 @@ void WireServices(Engine& engine, const ServicesOptions& options) {
   services.events.SetRecording(options.recordEvents);
   services.log = std::make_unique<DebugLog>(options.logFile, options.echoLogToStderr, options.fileLimitBytes);
   services.log->SetObserver([&services](const std::string& line) { services.events.Record(EventKind::kLog, {{"text", line}}); });
-  if (!options.storeFile.empty()) WireStore(services, options.storeFile);
+  if (!options.storeFile.empty()) WireStore(services, options.storeFile, options.storeLastsOneRun);
   if (!options.resourcesRoot.empty()) services.resources = std::make_unique<Resources>(options.resourcesRoot);
   if (!options.analyticsFile.empty()) services.analytics = std::make_unique<Analytics>(options.analyticsFile, options.fileLimitBytes);
   services.settings = options.settings;

@@ -1,32 +1,38 @@
 #include "platform/ui/Font.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <string>
 
 #include "platform/Engine.h"
 #include "platform/base/Utf8.h"
 #include "platform/services/Debug.h"
+#include "platform/ui/FreeTypeLibrary.h"
 
 namespace tf {
 
 struct Font::Face {
+  explicit Face(const FreeTypeLibrary& ft) : ft(ft) {}
+  ~Face() {
+    if (face) ft.Done_Face(face);
+    if (library) ft.Done_FreeType(library);
+  }
+  const FreeTypeLibrary& ft;
   FT_Library library = nullptr;
   FT_Face face = nullptr;
-  ~Face() {
-    if (face) FT_Done_Face(face);
-    if (library) FT_Done_FreeType(library);
-  }
 };
 
 std::unique_ptr<Font> Font::Load(const std::filesystem::path& file) {
-  auto face = std::make_unique<Face>();
-  if (FT_Init_FreeType(&face->library) != 0) {
+  std::string missing;
+  const FreeTypeLibrary* ft = FreeTypeLibrary::Load(&missing);
+  if (!ft) {
+    Debug::Log("UI font: " + missing + "; texts are not drawn");
+    return nullptr;
+  }
+  auto face = std::make_unique<Face>(*ft);
+  if (ft->Init_FreeType(&face->library) != 0) {
     Debug::Log("UI font: FreeType could not start; texts are not drawn");
     return nullptr;
   }
-  if (FT_New_Face(face->library, file.c_str(), 0, &face->face) != 0) {
+  if (ft->New_Face(face->library, file.c_str(), 0, &face->face) != 0) {
     Debug::Log("UI font: cannot read " + file.string() + " (DejaVu Sans comes with the package fonts-dejavu-core); texts are not drawn");
     return nullptr;
   }
@@ -38,7 +44,7 @@ Font::~Font() = default;
 
 void Font::UseSize(int pixelSize) {
   if (pixelSize == currentSize_) return;
-  FT_Set_Pixel_Sizes(face_->face, 0, static_cast<FT_UInt>(pixelSize));
+  face_->ft.Set_Pixel_Sizes(face_->face, 0, static_cast<FT_UInt>(pixelSize));
   currentSize_ = pixelSize;
 }
 
@@ -49,7 +55,7 @@ const Font::Glyph& Font::GetGlyph(char32_t codePoint, int pixelSize) {
   Glyph glyph;
   // Light hinting keeps the outlines' own spacing, which reads better at small sizes than
   // full hinting's snapped widths.
-  if (FT_Load_Char(face_->face, codePoint, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0) {
+  if (face_->ft.Load_Char(face_->face, codePoint, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0) {
     const FT_GlyphSlot slot = face_->face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     glyph.width = static_cast<int>(bitmap.width);

@@ -1,25 +1,26 @@
 #include "platform/services/http/HttpAddress.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <cctype>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/services/http/CurlLibrary.h"
+
 namespace tf {
 namespace {
 
 struct UrlFree {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+  void operator()(CURLU* url) const { Curl().url_cleanup(url); }
 };
 
 std::string Part(CURLU* url, CURLUPart which) {
   char* text = nullptr;
-  if (curl_url_get(url, which, &text, 0) != CURLUE_OK) return {};
+  if (Curl().url_get(url, which, &text, 0) != CURLUE_OK) return {};
   std::string part = text;
-  curl_free(text);
+  Curl().free(text);
   return part;
 }
 
@@ -46,9 +47,11 @@ struct SchemeAndHost {
   std::string host;  // empty when the text is not an address with a host
 };
 
+// Without libcurl nothing can be fetched, so nothing is an address to fetch.
 SchemeAndHost Parse(const std::string& url) {
-  std::unique_ptr<CURLU, UrlFree> parsed(curl_url());
-  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+  if (!CurlLibrary::Load()) return {};
+  std::unique_ptr<CURLU, UrlFree> parsed(Curl().url());
+  if (!parsed || Curl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
   return {Part(parsed.get(), CURLUPART_SCHEME), Part(parsed.get(), CURLUPART_HOST)};
 }
 

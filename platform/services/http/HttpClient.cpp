@@ -1,12 +1,12 @@
 #include "platform/services/http/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <cassert>
+#include <string>
 #include <utility>
 
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/Services.h"
+#include "platform/services/http/CurlLibrary.h"
 #include "platform/services/http/HttpAddress.h"
 #include "platform/services/http/HttpWorker.h"
 
@@ -17,14 +17,14 @@ HttpClient::HttpClient(HttpClientOptions options, MainThreadQueue& queue) : opti
 HttpClient::~HttpClient() {
   if (!worker_) return;
   worker_.reset();  // before the cleanup: its handles need libcurl's globals
-  curl_global_cleanup();
+  Curl().global_cleanup();
 }
 
-// On the first request: most runs never fetch over the network, and libcurl's start (its TLS
-// library's above all) would cost every start of the game.
+// On the first request, once libcurl is loaded: most runs never fetch over the network, and
+// libcurl's start (its TLS library's above all) would cost every start of the game.
 HttpWorker& HttpClient::Worker() {
   if (!worker_) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);  // counted: each client pairs it with a cleanup
+    Curl().global_init(CURL_GLOBAL_DEFAULT);  // counted: each client pairs it with a cleanup
     worker_ = std::make_unique<HttpWorker>(
         options_, [queue = &queue_, waiting = std::weak_ptr(waiting_)](std::uint64_t id, HttpResponse response) {
           HandBack(*queue, waiting, id, std::move(response));
@@ -43,7 +43,9 @@ Pending<HttpResponse> HttpClient::Fetch(HttpRequest request) {
   Pending<HttpResponse> pending;
   const std::uint64_t id = ++lastId_;
   waiting_->emplace(id, pending);
-  if (HttpAddress::Allowed(request.url)) {
+  if (std::string missing; !CurlLibrary::Load(&missing)) {
+    HandBack(queue_, waiting_, id, {.outcome = HttpResponse::Outcome::NetworkError, .error = missing});
+  } else if (HttpAddress::Allowed(request.url)) {
     Worker().Add(id, std::move(request));
   } else {
     HandBack(queue_, waiting_, id,

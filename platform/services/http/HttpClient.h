@@ -24,9 +24,11 @@ class MainThreadQueue;
 // The request is built before the co_await, never braced inside it (Routine.h: g++ 12).
 //
 // A response always arrives by the queue, never from within Send, even for an address that is
-// refused at once. No redirect is followed. Destroying the client never waits on the network
-// for more than a moment: requests still running are dropped and responses not yet delivered
-// never are; a routine waiting on one waits until its component goes.
+// refused at once. No redirect is followed. libcurl is loaded by the first request; on a
+// machine without it every request ends in NetworkError, whose error says so. Destroying the
+// client never waits on the network for more than a moment: requests still running are
+// dropped and responses not yet delivered never are; a routine waiting on one waits until its
+// component goes.
 //
 // Main thread only (construction, Fetch, Send, destruction); `queue` must outlive the client.
 class HttpClient {

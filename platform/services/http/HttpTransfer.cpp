@@ -7,6 +7,8 @@
 #include <ctime>
 #include <utility>
 
+#include "platform/services/http/CurlLibrary.h"
+
 namespace tf {
 namespace {
 
@@ -18,50 +20,50 @@ constexpr const char* kNoProxy = "localhost,127.0.0.0/8,::1";
 }  // namespace
 
 HttpTransfer::HttpTransfer(std::uint64_t id, HttpRequest request, const HttpClientOptions& options)
-    : id_(id), request_(std::move(request)), limit_(options.maxResponseBytes), easy_(curl_easy_init()) {
+    : id_(id), request_(std::move(request)), limit_(options.maxResponseBytes), easy_(Curl().easy_init()) {
   if (!easy_) return;
   SetRequest();
   SetSafety(options);
-  curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_);
-  curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive);
-  curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+  Curl().easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_);
+  Curl().easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive);
+  Curl().easy_setopt(easy_, CURLOPT_WRITEDATA, this);
 }
 
 HttpTransfer::~HttpTransfer() {
-  if (easy_) curl_easy_cleanup(easy_);
-  curl_slist_free_all(headers_);
+  if (easy_) Curl().easy_cleanup(easy_);
+  Curl().slist_free_all(headers_);
 }
 
 void HttpTransfer::SetRequest() {
-  curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
+  Curl().easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
   for (const auto& [name, value] : request_.headers) {
     // "Name:" would remove a header of curl's own; "Name;" sends it empty.
     const std::string line = value.empty() ? name + ";" : name + ": " + value;
-    headers_ = curl_slist_append(headers_, line.c_str());
+    headers_ = Curl().slist_append(headers_, line.c_str());
   }
-  curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+  Curl().easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
   if (request_.method == HttpRequest::Method::Post) {
-    curl_easy_setopt(easy_, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
+    Curl().easy_setopt(easy_, CURLOPT_POST, 1L);
+    Curl().easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+    Curl().easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
   } else {
-    curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+    Curl().easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
   }
 }
 
 void HttpTransfer::SetSafety(const HttpClientOptions& options) {
-  curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);  // a thread may not take signals for its timeouts
-  curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);  // dropping it never waits for a name lookup
-  curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy_, CURLOPT_NOPROXY, kNoProxy);
-  curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!options.caFile.empty()) curl_easy_setopt(easy_, CURLOPT_CAINFO, options.caFile.c_str());
-  curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
-  curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, Milliseconds(options.totalTimeoutSeconds));
+  Curl().easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);  // a thread may not take signals for its timeouts
+  Curl().easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);  // dropping it never waits for a name lookup
+  Curl().easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
+  Curl().easy_setopt(easy_, CURLOPT_NOPROXY, kNoProxy);
+  Curl().easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl().easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!options.caFile.empty()) Curl().easy_setopt(easy_, CURLOPT_CAINFO, options.caFile.c_str());
+  Curl().easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
+  Curl().easy_setopt(easy_, CURLOPT_TIMEOUT_MS, Milliseconds(options.totalTimeoutSeconds));
   // A Content-Length over the limit fails before the body comes; Receive catches the rest.
-  curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit_));
+  Curl().easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit_));
 }
 
 std::size_t HttpTransfer::Receive(char* data, std::size_t size, std::size_t count, void* self) {
@@ -77,7 +79,7 @@ std::size_t HttpTransfer::Receive(char* data, std::size_t size, std::size_t coun
 
 HttpResponse HttpTransfer::Finish(CURLcode code) {
   long status = 0;
-  if (easy_) curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+  if (easy_) Curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
   HttpResponse response;
   response.status = static_cast<int>(status);
   response.outcome = OutcomeOf(code, response.status);
@@ -105,20 +107,20 @@ std::string HttpTransfer::ErrorOf(HttpResponse::Outcome outcome, CURLcode code, 
     case HttpResponse::Outcome::TooLarge:
       return "the answer is over the limit of " + std::to_string(limit_) + " bytes";
     default:
-      return error_[0] != '\0' ? std::string(error_) : std::string(curl_easy_strerror(code));
+      return error_[0] != '\0' ? std::string(error_) : std::string(Curl().easy_strerror(code));
   }
 }
 
 // Retry-After is either whole seconds ("120") or an HTTP date.
 std::optional<int> HttpTransfer::RetryAfter() const {
   curl_header* header = nullptr;
-  if (curl_easy_header(easy_, "Retry-After", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return std::nullopt;
+  if (Curl().easy_header(easy_, "Retry-After", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return std::nullopt;
   const std::string_view value = header->value;
   long long seconds = 0;
   const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), seconds);
   if (failure == std::errc{} && end == value.data() + value.size() && seconds >= 0)
     return static_cast<int>(std::min<long long>(seconds, INT_MAX));
-  const std::time_t when = curl_getdate(header->value, nullptr);
+  const std::time_t when = Curl().getdate(header->value, nullptr);
   if (when == -1) return std::nullopt;
   return static_cast<int>(std::clamp<long long>(when - std::time(nullptr), 0, INT_MAX));
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/services/http/CurlLibrary.h"
 #include "platform/services/http/HttpTransfer.h"
 
 namespace tf {
@@ -14,8 +15,8 @@ constexpr int kIdleWaitMilliseconds = 1000;
 constexpr long kConnectionsPerHost = 6;
 
 CURLM* MakeMulti() {
-  CURLM* multi = curl_multi_init();
-  curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+  CURLM* multi = Curl().multi_init();
+  Curl().multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
   return multi;
 }
 
@@ -29,10 +30,10 @@ HttpWorker::~HttpWorker() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  curl_multi_wakeup(multi_);
+  Curl().multi_wakeup(multi_);
   thread_.join();
   DropRunning();
-  curl_multi_cleanup(multi_);
+  Curl().multi_cleanup(multi_);
 }
 
 void HttpWorker::Add(std::uint64_t id, HttpRequest request) {
@@ -40,15 +41,15 @@ void HttpWorker::Add(std::uint64_t id, HttpRequest request) {
     std::lock_guard lock(mutex_);
     queued_.push_back({id, std::move(request)});
   }
-  curl_multi_wakeup(multi_);
+  Curl().multi_wakeup(multi_);
 }
 
 void HttpWorker::Loop() {
   while (StartQueued()) {
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    Curl().multi_perform(multi_, &running);
     FinishDone();
-    curl_multi_poll(multi_, nullptr, 0, kIdleWaitMilliseconds, nullptr);
+    Curl().multi_poll(multi_, nullptr, 0, kIdleWaitMilliseconds, nullptr);
   }
 }
 
@@ -61,7 +62,7 @@ bool HttpWorker::StartQueued() {
   }
   for (Queued& entry : queued) {
     auto transfer = std::make_unique<HttpTransfer>(entry.id, std::move(entry.request), options_);
-    if (!transfer->easy() || curl_multi_add_handle(multi_, transfer->easy()) != CURLM_OK) {
+    if (!transfer->easy() || Curl().multi_add_handle(multi_, transfer->easy()) != CURLM_OK) {
       finished_(transfer->id(), transfer->Finish(CURLE_FAILED_INIT));
       continue;
     }
@@ -73,18 +74,18 @@ bool HttpWorker::StartQueued() {
 
 void HttpWorker::FinishDone() {
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+  while (CURLMsg* message = Curl().multi_info_read(multi_, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     CURL* easy = message->easy_handle;
     const CURLcode code = message->data.result;  // the message is gone once the handle is removed
-    curl_multi_remove_handle(multi_, easy);
+    Curl().multi_remove_handle(multi_, easy);
     auto done = running_.extract(easy);
     if (done) finished_(done.mapped()->id(), done.mapped()->Finish(code));
   }
 }
 
 void HttpWorker::DropRunning() {
-  for (const auto& [easy, transfer] : running_) curl_multi_remove_handle(multi_, easy);
+  for (const auto& [easy, transfer] : running_) Curl().multi_remove_handle(multi_, easy);
   running_.clear();
 }
 

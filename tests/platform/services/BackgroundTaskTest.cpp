@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,7 +23,7 @@ namespace {
 class Waiter : public Component {
  public:
   std::vector<std::string>* trace = nullptr;
-  const std::atomic<bool>* gate = nullptr;  // the work waits until it opens
+  std::shared_ptr<const std::atomic<bool>> gate;  // the work waits until it opens; the work owns it too
 
   void Update() override { trace->push_back("update " + std::to_string(frame())); }
   Routine AwaitWork() {
@@ -45,22 +46,22 @@ unsigned long long Waiter::frame() { return Engine::Current().clock().frameCount
 class BackgroundTaskTest : public ::testing::Test {
  protected:
   BackgroundTaskTest() { WireServices(engine, {.echoLogToStderr = false}); }
-  ~BackgroundTaskTest() override { Open(); }  // a gate left shut would hold the worker
+  ~BackgroundTaskTest() override { Open(); }  // a gate left shut would hold the worker's thread
 
   Waiter& MakeWaiter() {
     Waiter& waiter = GameObject::Create("Waiter").AddComponent<Waiter>();
     waiter.trace = &trace;
-    waiter.gate = &gate;
+    waiter.gate = gate;
     return waiter;
   }
-  void Open() { gate = true; }
+  void Open() { *gate = true; }
   // Until the worker has handed its result to the main thread queue.
   void AwaitHandOver() {
     while (engine.services().mainThread.pendingCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
-  // Before the engine, so they outlive the worker and the components that look at them.
-  std::atomic<bool> gate{false};
+  // Before the engine, so they outlive the components that look at them.
+  std::shared_ptr<std::atomic<bool>> gate = std::make_shared<std::atomic<bool>>(false);
   std::vector<std::string> trace;
   Engine engine;
 };
@@ -83,7 +84,7 @@ TEST_F(BackgroundTaskTest, AWaitingRoutineResumesAtStepSixOfTheFrameThatReceives
 TEST_F(BackgroundTaskTest, AnOwnerGoneBeforeTheResultMissesItAndTheFrameNeverWaits) {
   Waiter& waiter = MakeWaiter();
   engine.RunFrame();
-  auto task = BackgroundTask<int>::Start([gate = &gate] {
+  auto task = BackgroundTask<int>::Start([gate = gate] {
     while (!*gate) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 7;
   });

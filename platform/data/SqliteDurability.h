@@ -1,0 +1,26 @@
+#pragma once
+
+struct sqlite3;
+
+namespace tf {
+
+// What a store's file must survive, and so how often SQLite syncs it to the disk.
+enum class SqliteDurability {
+  // A player's store. WAL with synchronous=NORMAL: every commit is in the log before the call
+  // returns, so a crashed or killed process loses nothing (what the game needs); the log is
+  // synced only when it is copied back into the file, so a power loss or a system crash may
+  // roll back the last commits, never leave the file unreadable.
+  Lasting,
+  // A store removed when its run ends (a scenario's or the demo's temporary store): nothing
+  // can outlive the run, so nothing is synced; a killed process still loses nothing it wrote.
+  ThisRunOnly,
+};
+
+// Sets the store's journal and sync modes, once, right after the file opens; an SQLite result
+// code. It reads the file's header first, so a file that is not a database fails here. The
+// log is switched on only when the file does not keep it already; a fresh file (no page yet)
+// has nothing to roll back to, so its first header goes in without a rollback journal: one
+// sync where the journal's would cost four.
+int SetJournal(sqlite3* db, SqliteDurability durability);
+
+}  // namespace tf
