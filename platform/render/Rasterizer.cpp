@@ -3,6 +3,7 @@
 namespace tf {
 
 Rasterizer::Rasterizer(Framebuffer& frame, float verticalFovDegrees, float nearClip, float farClip) : frame_(frame) {
+  if (frame.depth.size() != frame.rgb.size() / 3) frame.MakeDepth();
   batch_.Begin(frame.width, frame.height, verticalFovDegrees, nearClip, farClip);
 }
 

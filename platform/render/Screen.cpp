@@ -10,7 +10,13 @@
 
 namespace tf {
 
-Screen::Screen(int width, int height) : frame_(std::max(0, width), std::max(0, height)) {}
+// The frame's pixels are made when something is first drawn or read: a headless run that never
+// looks at the screen never pays for them.
+Screen::Screen(int width, int height) : width_(std::max(0, width)), height_(std::max(0, height)) {}
+
+void Screen::MakeFrame() {
+  if (frame_.width != width_ || frame_.height != height_ || frame_.rgb.empty()) frame_.Resize(width_, height_);
+}
 
 bool Screen::Available() { return Services::Current().screen != nullptr; }
 
@@ -38,7 +44,12 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
 }
 
 void Screen::SetSize(int width, int height) {
-  if (width != frame_.width || height != frame_.height) frame_.Resize(std::max(0, width), std::max(0, height));
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  frame_ = Framebuffer();  // the old frame goes; the new one is made when needed
 }
 
 void Screen::DrawStep() {
@@ -58,11 +69,13 @@ void Screen::DrawStep() {
 
 void Screen::Paint() {
   stale_ = false;
+  MakeFrame();
   if (painter_) painter_(frame_);
 }
 
 const Framebuffer& Screen::frame() {
   if (stale_) Paint();
+  MakeFrame();
   return frame_;
 }
 

@@ -26,8 +26,8 @@ class Screen {
   static void RequestResolution(int width, int height, bool fullScreen);
   static bool CaptureScreenshot(const std::filesystem::path& path);
 
-  int width() const { return frame_.width; }
-  int height() const { return frame_.height; }
+  int width() const { return width_; }
+  int height() const { return height_; }
   bool fullScreen() const { return fullScreen_; }
 
   // A request for a new size; a front-end with a real window is told through the observer.
@@ -64,7 +64,10 @@ class Screen {
 
  private:
   void Paint();
+  void MakeFrame();
 
+  int width_ = 0;
+  int height_ = 0;
   Framebuffer frame_;
   std::function<void(Framebuffer&)> painter_;
   std::function<void(int, int, bool)> observer_;
