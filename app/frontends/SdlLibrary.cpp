@@ -1,8 +1,8 @@
 #include "app/frontends/SdlLibrary.h"
 
-#include <dlfcn.h>
-
 #include <cassert>
+
+#include "platform/base/SharedLibrary.h"
 
 namespace tf {
 namespace {
@@ -19,25 +19,17 @@ struct Loading {
   std::string failure;
 };
 
-template <class Function>
-bool Find(void* library, const char* name, Function& entry) {
-  entry = reinterpret_cast<Function>(::dlsym(library, name));
-  return entry != nullptr;
-}
-
 Loading LoadOnce() {
   Loading result;
-  // Local: SDL's names stay out of the game's own lookups; the table is the only way in.
-  void* library = ::dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) {
-    const char* why = ::dlerror();
-    result.failure = std::string("SDL2 cannot be loaded (") + (why ? why : kSoname) + ")";
+  SharedLibrary library(kSoname, "SDL2");
+  if (!library.opened()) {
+    result.failure = library.failure();
     return result;
   }
-#define TF_SDL_FIND(name)                                                               \
-  if (!Find(library, "SDL_" #name, result.table.name)) {                                \
-    result.failure = std::string(kSoname) + " has no SDL_" #name " (SDL 2.0.14 or later is needed)"; \
-    return result;                                                                      \
+#define TF_SDL_FIND(name)                                                    \
+  if (!library.Find("SDL_" #name, result.table.name, " (SDL 2.0.14 or later is needed)")) { \
+    result.failure = library.failure();                                         \
+    return result;                                                              \
   }
   TF_SDL_FUNCTIONS(TF_SDL_FIND)
 #undef TF_SDL_FIND

@@ -1,6 +1,6 @@
 #include "platform/ui/FreeTypeLibrary.h"
 
-#include <dlfcn.h>
+#include "platform/base/SharedLibrary.h"
 
 namespace tf {
 namespace {
@@ -14,24 +14,17 @@ struct Loading {
   std::string failure;
 };
 
-template <class Function>
-bool Find(void* library, const char* name, Function& entry) {
-  entry = reinterpret_cast<Function>(::dlsym(library, name));
-  return entry != nullptr;
-}
-
 Loading LoadOnce() {
   Loading result;
-  void* library = ::dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) {
-    const char* why = ::dlerror();
-    result.failure = std::string("FreeType cannot be loaded (") + (why ? why : kSoname) + ")";
+  SharedLibrary library(kSoname, "FreeType");
+  if (!library.opened()) {
+    result.failure = library.failure();
     return result;
   }
-#define TF_FREETYPE_FIND(name)                                        \
-  if (!Find(library, "FT_" #name, result.table.name)) {               \
-    result.failure = std::string(kSoname) + " has no FT_" #name;      \
-    return result;                                                    \
+#define TF_FREETYPE_FIND(name)                                                    \
+  if (!library.Find("FT_" #name, result.table.name, "")) { \
+    result.failure = library.failure();                                         \
+    return result;                                                              \
   }
   TF_FREETYPE_FUNCTIONS(TF_FREETYPE_FIND)
 #undef TF_FREETYPE_FIND

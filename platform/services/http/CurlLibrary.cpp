@@ -1,8 +1,8 @@
 #include "platform/services/http/CurlLibrary.h"
 
-#include <dlfcn.h>
-
 #include <cassert>
+
+#include "platform/base/SharedLibrary.h"
 
 namespace tf {
 namespace {
@@ -16,24 +16,17 @@ struct Loading {
   std::string failure;
 };
 
-template <class Function>
-bool Find(void* library, const char* name, Function& entry) {
-  entry = reinterpret_cast<Function>(::dlsym(library, name));
-  return entry != nullptr;
-}
-
 Loading LoadOnce() {
   Loading result;
-  void* library = ::dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) {
-    const char* why = ::dlerror();
-    result.failure = std::string("libcurl cannot be loaded (") + (why ? why : kSoname) + ")";
+  SharedLibrary library(kSoname, "libcurl");
+  if (!library.opened()) {
+    result.failure = library.failure();
     return result;
   }
-#define TF_CURL_FIND(name)                                                                              \
-  if (!Find(library, "curl_" #name, result.table.name)) {                                               \
-    result.failure = std::string(kSoname) + " has no curl_" #name " (a newer libcurl is needed)"; \
-    return result;                                                                                      \
+#define TF_CURL_FIND(name)                                                    \
+  if (!library.Find("curl_" #name, result.table.name, " (a newer libcurl is needed)")) { \
+    result.failure = library.failure();                                         \
+    return result;                                                              \
   }
   TF_CURL_FUNCTIONS(TF_CURL_FIND)
 #undef TF_CURL_FIND
