@@ -27,6 +27,11 @@ int QueryText(sqlite3* db, const char* sql, std::string& text) {
 }  // namespace
 
 int SetJournal(sqlite3* db, SqliteDurability durability) {
+  // A store removed when the run ends keeps its journal in memory: no log file beside it, no
+  // shared memory to map, nothing synced.
+  if (durability == SqliteDurability::ThisRunOnly) {
+    return sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY", nullptr, nullptr, nullptr);
+  }
   const std::string synchronous = durability == SqliteDurability::Lasting ? KeyValueStore::kSynchronous : "OFF";
   int rc = sqlite3_exec(db, ("PRAGMA synchronous=" + synchronous).c_str(), nullptr, nullptr, nullptr);
   std::string pages;

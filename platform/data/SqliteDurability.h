@@ -12,7 +12,8 @@ enum class SqliteDurability {
   // roll back the last commits, never leave the file unreadable.
   Lasting,
   // A store removed when its run ends (a scenario's or the demo's temporary store): nothing
-  // can outlive the run, so nothing is synced; a killed process still loses nothing it wrote.
+  // can outlive the run, so nothing is synced and the journal stays in memory (no log file,
+  // no shared memory to map).
   ThisRunOnly,
 };
 

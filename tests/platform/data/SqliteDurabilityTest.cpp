@@ -79,23 +79,27 @@ class SqliteDurabilityTest : public ::testing::Test {
   sqlite3* db_ = nullptr;
 };
 
+// A player's store keeps the write-ahead log with NORMAL syncs; a store removed at the end of the
+// run keeps its journal in memory and never syncs. Either keeps its rows when reopened.
 TEST_F(SqliteDurabilityTest, EachDurabilityOpensTheLogWithItsSyncLevel) {
   const struct {
     SqliteDurability durability;
+    const char* journal;
     const char* synchronous;  // PRAGMA synchronous reads 1 for NORMAL, 0 for OFF
-  } cases[] = {{SqliteDurability::Lasting, "1"}, {SqliteDurability::ThisRunOnly, "0"}};
+  } cases[] = {{SqliteDurability::Lasting, "wal", "1"}, {SqliteDurability::ThisRunOnly, "memory", "0"}};
   for (const auto& each : cases) {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     sqlite3* db = OpenRaw();
     ASSERT_EQ(SetJournal(db, each.durability), SQLITE_OK);
-    EXPECT_EQ(Text(db, "PRAGMA journal_mode"), "wal") << each.synchronous;
+    EXPECT_EQ(Text(db, "PRAGMA journal_mode"), each.journal);
     EXPECT_EQ(Text(db, "PRAGMA synchronous"), each.synchronous);
     ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES(7)", nullptr, nullptr, nullptr), SQLITE_OK);
     db = OpenRaw();
     ASSERT_EQ(SetJournal(db, each.durability), SQLITE_OK);
     EXPECT_EQ(Text(db, "SELECT x FROM t"), "7") << "a reopened file keeps its rows and its log";
-    EXPECT_EQ(Text(db, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(Text(db, "PRAGMA journal_mode"), each.journal);
+    EXPECT_FALSE(each.durability == SqliteDurability::ThisRunOnly && fs::exists(file().string() + "-wal"));
   }
 }
 
