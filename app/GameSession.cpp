@@ -18,9 +18,14 @@ namespace tf {
 
 GameSession::GameSession(const SessionOptions& options)
     : engine_(std::make_unique<Engine>(options.realClock ? Clock::Real() : Clock::Fixed(1.0 / options.fps))) {
-  auto settings = std::make_shared<Settings>(Settings::Load(options.assetsFolder / "settings.json"));
-  settings->Merge(options.settingsOverrides);
-  config_ = GameConfig::FromSettings(*settings);
+  std::shared_ptr<Settings> settings = options.settings;
+  if (!settings || !options.config) {
+    settings = std::make_shared<Settings>(Settings::Load(options.assetsFolder / "settings.json"));
+    settings->Merge(options.settingsOverrides);
+    config_ = GameConfig::FromSettings(*settings);
+  } else {
+    config_ = *options.config;
+  }
 
   if (options.storeFile.empty()) {
     temporaryFolder_ = DataPaths::MakeTempFolder("tilefall-run-");

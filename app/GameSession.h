@@ -26,6 +26,10 @@ struct SessionOptions {
   // Keeps every sample the mixer produces on the game clock (headless `--audio-out`).
   bool recordAudio = false;
   nlohmann::json settingsOverrides = nlohmann::json::object();
+  // The settings already read and laid over, and the configuration they give (the headless
+  // runner checks them before the session starts); none: read from the assets folder here.
+  std::shared_ptr<Settings> settings{};
+  std::optional<GameConfig> config{};
   // The remote configuration answers the headless runner's `remote` steps.
   bool scriptRemoteConfig = false;
   // Form posts are answered 200 at once by a recorder, unless they go to a loopback http://

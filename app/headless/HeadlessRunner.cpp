@@ -211,15 +211,20 @@ SessionOptions SessionFor(const RunnerOptions& options, const Scenario& scenario
 std::unique_ptr<GameSession> StartSession(const RunnerOptions& options, const Scenario& scenario) {
   const std::string file = options.scenarioFile.string();
   try {
-    Settings base = Settings::Load(options.assetsFolder / "settings.json");
-    GameConfig::FromSettings(base);
-    try {
-      base.Merge(scenario.settings);
-      GameConfig::FromSettings(base);
-    } catch (const SettingsError& error) {
-      throw RunStop{kScenarioUnusable, file + ": field \"settings\": " + error.what()};
+    auto settings = std::make_shared<Settings>(Settings::Load(options.assetsFolder / "settings.json"));
+    GameConfig config = GameConfig::FromSettings(*settings);
+    if (!scenario.settings.empty()) {
+      try {
+        settings->Merge(scenario.settings);
+        config = GameConfig::FromSettings(*settings);
+      } catch (const SettingsError& error) {
+        throw RunStop{kScenarioUnusable, file + ": field \"settings\": " + error.what()};
+      }
     }
-    return std::make_unique<GameSession>(SessionFor(options, scenario));
+    SessionOptions session = SessionFor(options, scenario);
+    session.settings = std::move(settings);
+    session.config = std::move(config);
+    return std::make_unique<GameSession>(session);
   } catch (const SettingsError& error) {
     throw RunStop{kGameCannotStart, error.what()};
   } catch (const std::exception& error) {
