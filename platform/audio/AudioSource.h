@@ -52,6 +52,9 @@ class AudioSource : public Component {
   bool isPaused() const { return state_ == State::Paused; }
   // Seconds into the clip; 0 when stopped.
   float time() const;
+  // The decoded frames of this play of a streamed clip; null for a clip held whole, or when
+  // stopped (diagnostics and tests).
+  const AudioStream* stream() const { return stream_.get(); }
 
   void OnEnable() override;
   void OnDisable() override;

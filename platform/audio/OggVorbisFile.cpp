@@ -3,6 +3,8 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace tf {
@@ -39,10 +41,14 @@ OggVorbisFile::~OggVorbisFile() = default;
 
 std::unique_ptr<OggVorbisFile> OggVorbisFile::Open(const std::filesystem::path& file, std::string* error) {
   auto decoder = std::make_unique<Decoder>();
+  errno = 0;
   const int opened = ov_fopen(file.c_str(), &decoder->file);
+  if (opened == -1) {  // the file itself did not open
+    return Fail(error, file.string() + ": cannot open it (" + std::strerror(errno) + ")", std::unique_ptr<OggVorbisFile>());
+  }
   if (opened != 0) {
     // ov_fopen closes what it opened when it fails; the struct is left for ov_clear, which is safe.
-    return Fail(error, file.string() + ": " + (opened == OV_EREAD ? "cannot open or read it" : Reason(opened)),
+    return Fail(error, file.string() + ": " + (opened == OV_EREAD ? "cannot read it" : Reason(opened)),
                 std::unique_ptr<OggVorbisFile>());
   }
   std::unique_ptr<OggVorbisFile> result(new OggVorbisFile(std::move(decoder)));
