@@ -5,6 +5,15 @@
 #include "sound/SoundManager.h"
 
 namespace tf {
+namespace {
+
+// A .ogg file is streamed: only its headers are read now. Anything else is read whole as WAV.
+std::shared_ptr<const AudioClip> Load(const LoopClipLoader::File& file) {
+  if (file.path.extension() == ".ogg") return AudioClip::OpenOggStream(file.path, file.clipName);
+  return AudioClip::LoadWav(file.path, file.clipName);
+}
+
+}  // namespace
 
 void LoopClipLoader::Begin(SoundManager& manager, std::vector<File> files) {
   manager_ = &manager;
@@ -13,7 +22,7 @@ void LoopClipLoader::Begin(SoundManager& manager, std::vector<File> files) {
   // The worker touches nothing but the files and its own clips; logging waits for the hand-over.
   reading_ = BackgroundTask<Clips>::Start([files = files_] {
     Clips clips;
-    for (const File& file : files) clips.push_back(AudioClip::LoadWav(file.path, file.clipName));
+    for (const File& file : files) clips.push_back(Load(file));
     return clips;
   });
   reading_.result().Then(this, [this](const Clips& clips) { HandOver(clips); });

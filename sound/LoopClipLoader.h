@@ -13,8 +13,9 @@ namespace tf {
 
 class SoundManager;
 
-// Reads the manager's loop clips (the music: megabytes of samples) on the background worker,
-// so the first frame does not wait for them. The clips are handed to the manager on the main
+// Reads the manager's loop clips (the music) on the background worker, so the first frame does
+// not wait for them: a .wav file whole, a .ogg file as a streamed clip, whose headers only are
+// read here and whose audio is decoded while it plays. The clips are handed to the manager on the main
 // thread as soon as they are read, and at the latest in the second frame's Update, before the
 // manager's first loop starts playing (a loop request waits until the next frame): only that
 // frame waits, and only when the disk is slower than a frame. Destroying the loader never waits.

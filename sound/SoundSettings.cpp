@@ -11,18 +11,29 @@ bool IsNameCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
-// A plain file name ending in .wav: letters, digits, '_', '-' and dots, not starting with a dot,
-// so it can never leave the sound folder.
-bool IsWavName(std::string_view text) {
-  if (text.size() < 5 || !text.ends_with(".wav") || !IsNameCharacter(text.front())) return false;
+// A plain file name: letters, digits, '_', '-' and dots, not starting with a dot, so it can
+// never leave the sound folder.
+bool IsPlainName(std::string_view text) {
+  if (text.size() < 5 || !IsNameCharacter(text.front())) return false;
   for (const char c : text) {
     if (!IsNameCharacter(c) && c != '.') return false;
   }
   return true;
 }
 
+bool IsWavName(std::string_view text) { return IsPlainName(text) && text.ends_with(".wav"); }
+// The music may also be Ogg Vorbis, which the game streams as it plays.
+bool IsMusicName(std::string_view text) { return IsPlainName(text) && (text.ends_with(".wav") || text.ends_with(".ogg")); }
+
+struct FileRule {
+  bool (*accepts)(std::string_view);
+  const char* wanted;
+};
+constexpr FileRule kEffectFile{IsWavName, "a file name ending in .wav, without folders"};
+constexpr FileRule kMusicFile{IsMusicName, "a file name ending in .wav or .ogg, without folders"};
+
 // Reads one of the lists, "sound.<key>"; every name the game requests from it must be there.
-std::vector<SoundSettings::SoundFile> ReadList(const Settings& settings, const std::string& key,
+std::vector<SoundSettings::SoundFile> ReadList(const Settings& settings, const std::string& key, const FileRule& rule,
                                                std::initializer_list<const char*> required) {
   const std::string path = "sound." + key;
   std::vector<SoundSettings::SoundFile> list;
@@ -37,7 +48,7 @@ std::vector<SoundSettings::SoundFile> ReadList(const Settings& settings, const s
       throw SettingsError("settings: \"" + where + ".clipName\" must be a name not used before in the list, got \"" +
                           sound.clipName + "\"");
     }
-    sound.file = settings.Text(where + ".file", IsWavName, "a file name ending in .wav, without folders", 255);
+    sound.file = settings.Text(where + ".file", rule.accepts, rule.wanted, 255);
     sound.volume = static_cast<float>(settings.Number(where + ".volume", 0.0, 1.0));
     list.push_back(std::move(sound));
   }
@@ -54,8 +65,8 @@ std::vector<SoundSettings::SoundFile> ReadList(const Settings& settings, const s
 
 SoundSettings SoundSettings::Read(const Settings& settings) {
   SoundSettings sound;
-  sound.singleShotSounds = ReadList(settings, "m_SingleShotSound", {"Click", "Win"});
-  sound.loopSounds = ReadList(settings, "m_LoopSound", {"BGMUSIC1"});
+  sound.singleShotSounds = ReadList(settings, "m_SingleShotSound", kEffectFile, {"Click", "Win"});
+  sound.loopSounds = ReadList(settings, "m_LoopSound", kMusicFile, {"BGMUSIC1"});
   sound.poolCount = settings.Integer("sound.m_PoolCount", 0, 64);
   if (settings.Has("sound.folder")) sound.folder = settings.Text("sound.folder");
   return sound;

@@ -10,7 +10,8 @@ class Settings;
 // The sound manager's build settings (section "sound"): its clip lists, pool size and folder.
 struct SoundSettings {
   // A clip of the manager's lists: requested as clipName, read from `file` in the sounds
-  // folder, played at `volume` (0 to 1).
+  // folder, played at `volume` (0 to 1). Single shots are .wav files, read whole; the music
+  // may be .wav or .ogg, an Ogg Vorbis file decoded while it plays.
   struct SoundFile {
     std::string clipName;
     std::string file;

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioStream.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/audio/WavFile.h"
 #include "platform/services/Debug.h"
@@ -14,16 +15,23 @@ namespace tf {
 namespace {
 // A frame's game time is frame * step; the slack keeps 60 frames of 1/60 s at 48000 samples.
 constexpr double kSampleSlack = 1e-6;
+// A fed output mixes at most this many frames between two refills of the streams: well within
+// what a stream's ring holds at any rate up to 96 kHz, however long a frame lasts.
+constexpr std::size_t kFeedBlock = 4096;
 }  // namespace
 
 Audio::Audio() : output_(std::make_unique<NullAudioOutput>()) {}
 
-Audio::~Audio() { output_->Stop(); }
+Audio::~Audio() {
+  output_->Stop();
+  feeder_.reset();
+}
 
 void Audio::Advance(double now, float listenerVolume) {
   CheckOutput();
   PublishSnapshot(listenerVolume);
   if (output_->fedByGameClock()) FeedOutput(now);
+  ReportBrokenStreams();  // before a stream that broke off reaches its end and is let go
   now_ = now;
   for (AudioSource* source : sources_) source->Advance(now);
 }
@@ -31,7 +39,33 @@ void Audio::Advance(double now, float listenerVolume) {
 void Audio::SetOutput(std::unique_ptr<AudioOutput> output) {
   output_->Stop();
   output_ = output ? std::move(output) : std::make_unique<NullAudioOutput>();
+  // One producer per stream at a time: the decoding thread for a device, the frame for a fed
+  // output; it is joined before the frame takes over.
+  if (output_->fedByGameClock()) {
+    feeder_.reset();
+  } else if (!feeder_) {
+    feeder_ = std::make_unique<AudioStreamFeeder>();
+    for (AudioSource* source : sources_)
+      if (source->stream_) feeder_->Add(source->stream_);
+  }
   output_->Start(mixer_);
+}
+
+void Audio::AddStream(const std::shared_ptr<AudioStream>& stream) {
+  if (feeder_) feeder_->Add(stream);
+}
+
+void Audio::RefillStreams() {
+  for (AudioSource* source : sources_)
+    if (source->stream_ && source->isPlaying()) source->stream_->Refill();
+}
+
+void Audio::ReportBrokenStreams() {
+  for (AudioSource* source : sources_) {
+    if (!source->stream_) continue;
+    const std::string why = source->stream_->TakeFailure();
+    if (!why.empty()) Debug::Log("audio: \"" + source->stream_->clip().name + "\" falls silent early: " + why);
+  }
 }
 
 void Audio::CheckOutput() {
@@ -52,7 +86,8 @@ void Audio::PublishSnapshot(float listenerVolume) {
                       .clip = source->playing_,
                       .position = source->Elapsed(),
                       .volume = source->volume,
-                      .loop = source->loop});
+                      .loop = source->loop,
+                      .stream = source->stream_});
   }
   mixer_.Publish(std::move(voices), listenerVolume);
 }
@@ -62,7 +97,10 @@ void Audio::FeedOutput(double now) {
   if (target <= framesFed_) return;
   const std::size_t frames = static_cast<std::size_t>(target - framesFed_);
   block_.resize(frames * AudioMixer::kChannels);
-  mixer_.Mix(block_.data(), frames);
+  for (std::size_t done = 0; done < frames; done += kFeedBlock) {
+    RefillStreams();
+    mixer_.Mix(block_.data() + done * AudioMixer::kChannels, std::min(kFeedBlock, frames - done));
+  }
   output_->Write(block_.data(), frames);
   if (recording_) recorded_.insert(recorded_.end(), block_.begin(), block_.end());
   framesFed_ = target;

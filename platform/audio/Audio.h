@@ -7,11 +7,13 @@
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioStreamFeeder.h"
 #include "platform/base/Ref.h"
 
 namespace tf {
 
 class AudioSource;
+class AudioStream;
 
 // The engine's audio service: the sources of the world, the mixer and the output.
 //
@@ -20,10 +22,14 @@ class AudioSource;
 //   2. hands the mixer a snapshot of the playing sources as the last frame left them;
 //   3. if the output is fed on the game clock, mixes the samples of the last frame's game time
 //      ([previous time, this time) at 48 kHz, fractions carried) into it, and into the
-//      recording when one runs; so sample n of a headless run is game time n / 48000;
-//   4. moves every play position to the frame's time, ending one-shots that are past their end.
-// A device output mixes on its own thread from the latest snapshot instead. Main thread only,
-// except what AudioMixer documents.
+//      recording when one runs; so sample n of a headless run is game time n / 48000. The
+//      streams of the playing sources are refilled here too, before each block is mixed, so
+//      a fed output never finds one dry and a headless run sounds the same every time;
+//   4. logs, once each, the streams whose files broke off;
+//   5. moves every play position to the frame's time, ending one-shots that are past their end.
+// A device output mixes on its own thread from the latest snapshot instead, and the streams
+// are refilled on a decoding thread of their own (AudioStreamFeeder) while it is set. Main
+// thread only, except what AudioMixer documents.
 class Audio {
  public:
   Audio();
@@ -61,12 +67,17 @@ class Audio {
   std::uint64_t Register(AudioSource& source);
   void Unregister(AudioSource& source);
 
+  void AddStream(const std::shared_ptr<AudioStream>& stream);  // a source's new stream
+
   void CheckOutput();
   void PublishSnapshot(float listenerVolume);
   void FeedOutput(double now);
+  void RefillStreams();
+  void ReportBrokenStreams();
 
   AudioMixer mixer_;  // before the output: a device output stops before the mixer goes
   std::unique_ptr<AudioOutput> output_;
+  std::unique_ptr<AudioStreamFeeder> feeder_;  // while the output is a device
   std::vector<AudioSource*> sources_;  // by rising id; each removes itself as it dies
   std::vector<Ref<AudioSource>> pausedByFocus_;
   std::uint64_t nextId_ = 1;

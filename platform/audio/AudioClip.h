@@ -11,12 +11,21 @@ namespace tf {
 // sides. Clips are shared read-only (`shared_ptr<const AudioClip>`): the audio thread may go
 // on reading one for a moment after the game dropped it, so never change a clip that was
 // handed to a source.
+//
+// A streamed clip holds no samples, only where they are: an Ogg Vorbis file and its length.
+// Each Play() of it opens its own AudioStream, which decodes the file a chunk at a time while
+// it plays, so a clip of minutes costs a fixed small buffer instead of its whole length.
 class AudioClip {
  public:
   std::string name;
   int sampleRate = 48000;
   int channels = 2;
-  std::vector<float> samples;  // interleaved
+  std::vector<float> samples;  // interleaved; empty for a streamed clip
+
+  std::filesystem::path streamFile;  // set: a streamed clip, decoded from this file
+  std::size_t streamFrames = 0;      // a streamed clip's length in sample frames
+
+  bool streamed() const { return !streamFile.empty(); }
 
   // Sample frames (one sample per channel); 0 for a clip without a usable channel count.
   std::size_t frameCount() const;
@@ -27,6 +36,10 @@ class AudioClip {
   // Reads a 16-bit PCM WAV file (mono or stereo). A missing, truncated or unsupported file
   // gives nullptr; it never throws and logs nothing, so the caller words the one log line.
   static std::shared_ptr<const AudioClip> LoadWav(const std::filesystem::path& file, std::string name);
+  // A streamed clip of an Ogg Vorbis file: reads its headers only (rate, channels, length), on
+  // whatever thread calls it. Null (with `error`) when the file cannot be decoded.
+  static std::shared_ptr<const AudioClip> OpenOggStream(const std::filesystem::path& file, std::string name,
+                                                        std::string* error = nullptr);
 };
 
 }  // namespace tf

@@ -7,6 +7,7 @@
 #endif
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioStream.h"
 
 namespace tf {
 namespace {
@@ -72,17 +73,22 @@ void AddInterpolated(const float* samples, Fixed position, Fixed step, std::size
   }
 }
 
-// The one frame that reads across the clip's last sample: the next is the first (loop) or 0.
+// The one frame that reads across the clip's last sample: the next is `first` (a loop) or 0.
 template <int Channels>
-void AddEdge(const AudioClip& clip, Fixed position, bool loop, float gain, float* out) {
+void AddEdge(const float* frame, const float* first, Fixed position, float gain, float* out) {
   const float f = Fraction(position);
-  const float* a = clip.samples.data() + static_cast<std::size_t>(position >> 32) * Channels;
-  const float* first = clip.samples.data();
   for (int side = 0; side < 2; ++side) {
     const int channel = side * (Channels - 1);
-    const float next = loop ? first[channel] : 0.0f;
-    out[side] += (a[channel] + (next - a[channel]) * f) * gain;
+    const float next = first != nullptr ? first[channel] : 0.0f;
+    out[side] += (frame[channel] + (next - frame[channel]) * f) * gain;
   }
+}
+
+Fixed StepOf(int sampleRate) { return static_cast<Fixed>(std::llround(sampleRate / double(AudioMixer::kSampleRate) * kOne)); }
+
+// Output frames until `position` reaches `limit`, at most `left`.
+std::size_t FramesUntil(Fixed position, Fixed limit, Fixed step, std::size_t left) {
+  return position < limit ? static_cast<std::size_t>(std::min<Fixed>(left, (limit - position + step - 1) / step)) : 0;
 }
 
 // Mixes one voice into `out` and moves its cursor (in clip frames); a one-shot stops at the
@@ -91,7 +97,7 @@ template <int Channels>
 void MixVoice(const AudioClip& clip, bool loop, float gain, double& cursor, float* out, std::size_t frames) {
   const std::size_t n = clip.frameCount();
   const Fixed end = static_cast<Fixed>(n) << 32;
-  const Fixed step = static_cast<Fixed>(std::llround(clip.sampleRate / double(AudioMixer::kSampleRate) * kOne));
+  const Fixed step = StepOf(clip.sampleRate);
   Fixed position = static_cast<Fixed>(cursor * kOne);
   const float* samples = clip.samples.data();
   std::size_t done = 0;
@@ -117,7 +123,8 @@ void MixVoice(const AudioClip& clip, bool loop, float gain, double& cursor, floa
       if (count > 0) {
         AddInterpolated<Channels>(samples, position, step, count, gain, at);
       } else {
-        AddEdge<Channels>(clip, position, loop, gain, at);
+        AddEdge<Channels>(samples + static_cast<std::size_t>(position >> 32) * Channels, loop ? samples : nullptr,
+                          position, gain, at);
         count = 1;
       }
     }
@@ -125,6 +132,51 @@ void MixVoice(const AudioClip& clip, bool loop, float gain, double& cursor, floa
     done += count;
   }
   cursor = position >= end && !loop ? static_cast<double>(n) : static_cast<double>(position) / kOne;
+}
+
+// MixVoice for a streamed clip, reading the frames its stream has decoded; a one-shot always.
+// The runs are MixVoice's, cut where the ring wraps (the mirrored frame past the seam keeps a
+// frame's right neighbour beside it), so every output sample is computed as MixVoice would
+// compute it from the whole decoded clip. Frames not decoded yet are silence, and the read
+// position moves on regardless, so the music keeps time with the game.
+template <int Channels>
+void MixStream(const AudioClip& clip, AudioStream& stream, float gain, double& cursor, float* out, std::size_t frames) {
+  const std::uint64_t n = clip.frameCount();
+  const Fixed end = static_cast<Fixed>(n) << 32;
+  const Fixed step = StepOf(clip.sampleRate);
+  Fixed position = static_cast<Fixed>(cursor * kOne);
+  std::size_t done = 0;
+  while (done < frames && position < end) {
+    const std::uint64_t i = position >> 32;
+    const std::uint64_t decoded = std::min<std::uint64_t>(stream.written(), n);
+    const std::size_t left = frames - done;
+    float* at = out + 2 * done;
+    std::size_t count = 0;
+    if (gain == 0.0f || i >= decoded) {
+      count = FramesUntil(position, end, step, left);
+    } else if (step == Fixed{1} << 32) {
+      count = static_cast<std::size_t>(std::min<std::uint64_t>({left, decoded - i, AudioStream::FramesToSeam(i)}));
+      AddDirect<Channels>(stream.Frame(i), 0, count, gain, at);
+    } else {
+      const std::uint64_t lap = i - i % AudioStream::kRingFrames;  // the ring's first frame holds frame `lap`
+      // Frames whose right neighbour is decoded and lies in this lap of the ring (or its mirror).
+      const std::uint64_t stop = std::min<std::uint64_t>(decoded - 1, lap + AudioStream::kRingFrames);
+      const Fixed local = position - (static_cast<Fixed>(lap) << 32);
+      count = FramesUntil(local, static_cast<Fixed>(stop - lap) << 32, step, left);
+      if (count > 0) {
+        AddInterpolated<Channels>(stream.Frame(lap), local, step, count, gain, at);
+      } else if (i + 1 == n) {
+        AddEdge<Channels>(stream.Frame(i), nullptr, position, gain, at);
+        count = 1;
+      } else {
+        count = FramesUntil(position, end, step, left);  // the neighbour is not decoded yet
+      }
+    }
+    position += step * count;
+    done += count;
+  }
+  stream.Release(std::min<std::uint64_t>(position >> 32, n));
+  cursor = position >= end ? static_cast<double>(n) : static_cast<double>(position) / kOne;
 }
 
 }  // namespace
@@ -165,6 +217,8 @@ void AudioMixer::TakeLatest() {
     } else if (voice.clip && voice.clip->sampleRate > 0) {
       const double frame = std::max(0.0, voice.position) * voice.clip->sampleRate;
       spare_.cursors[i] = voice.clip->sampleRate == kSampleRate ? std::round(frame) : frame;
+      // A stream cannot go back to frames it has let go of.
+      if (voice.stream) spare_.cursors[i] = std::max(spare_.cursors[i], static_cast<double>(voice.stream->consumed()));
     } else {
       spare_.cursors[i] = 0.0;
     }
@@ -179,7 +233,14 @@ void AudioMixer::Mix(float* out, std::size_t frames) {
     const Voice& voice = current_.voices[i];
     if (!voice.clip || voice.clip->frameCount() == 0) continue;
     const float gain = voice.volume * current_.listenerVolume;
-    if (voice.clip->channels == 1) {
+    if (voice.clip->streamed()) {
+      if (!voice.stream) continue;
+      if (voice.clip->channels == 1) {
+        MixStream<1>(*voice.clip, *voice.stream, gain, current_.cursors[i], out, frames);
+      } else {
+        MixStream<2>(*voice.clip, *voice.stream, gain, current_.cursors[i], out, frames);
+      }
+    } else if (voice.clip->channels == 1) {
       MixVoice<1>(*voice.clip, voice.loop, gain, current_.cursors[i], out, frames);
     } else {
       MixVoice<2>(*voice.clip, voice.loop, gain, current_.cursors[i], out, frames);

@@ -8,6 +8,7 @@
 namespace tf {
 
 class AudioClip;
+class AudioStream;
 
 // Sums the playing sources into 48 kHz interleaved stereo float.
 //
@@ -20,7 +21,11 @@ class AudioClip;
 // The consumer keeps its own read position per voice: a voice already playing goes on from
 // where the mixer is (no jump when a snapshot arrives late or early); a voice new to the mixer
 // (a new Play, or an UnPause) starts from the snapshot's position; a voice the snapshot lacks
-// falls silent. Each output sample is sum(sample * volume * listenerVolume), clipped to -1..1,
+// falls silent. A streamed clip's voice reads its play's AudioStream instead of the clip's
+// samples, with the same arithmetic, so it sounds exactly as the whole decoded clip would; its
+// read position never moves back (a voice new to the mixer starts from the snapshot's position
+// or where its stream already is, whichever is further), and frames its stream has not decoded
+// yet are silence. Each output sample is sum(sample * volume * listenerVolume), clipped to -1..1,
 // NaN mixed as 0. The consumer side neither allocates nor frees: old snapshots go back to the
 // main thread, which frees them at its next Publish().
 class AudioMixer {
@@ -36,6 +41,7 @@ class AudioMixer {
     double position = 0.0;  // seconds into the clip
     float volume = 1.0f;    // 0..1
     bool loop = false;
+    std::shared_ptr<AudioStream> stream{};  // a streamed clip's frames, for this play; else null
   };
 
   AudioMixer();

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioStream.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/OutsideEvents.h"
 
@@ -23,6 +24,8 @@ AudioSource::~AudioSource() { audio_.Unregister(*this); }
 void AudioSource::Play() {
   if (!clip || !enabled() || !IsAlive() || !gameObject().activeInHierarchy()) return;
   playing_ = clip;
+  stream_ = playing_->streamed() ? std::make_shared<AudioStream>(playing_) : nullptr;
+  if (stream_) audio_.AddStream(stream_);
   ++play_;
   state_ = State::Playing;
   start_ = audio_.now();
@@ -32,6 +35,7 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
   state_ = State::Stopped;
   playing_.reset();
+  stream_.reset();
 }
 
 void AudioSource::Pause() {
@@ -48,7 +52,7 @@ void AudioSource::UnPause() {
 
 float AudioSource::time() const {
   switch (state_) {
-    case State::Playing: return static_cast<float>(loop ? Elapsed() : std::min(Elapsed(), playing_->duration()));
+    case State::Playing: return static_cast<float>(Loops() ? Elapsed() : std::min(Elapsed(), playing_->duration()));
     case State::Paused: return static_cast<float>(pausedAt_);
     case State::Stopped: break;
   }
@@ -61,15 +65,17 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
+bool AudioSource::Loops() const { return loop && playing_ && !playing_->streamed(); }
+
 double AudioSource::Elapsed() const { return std::max(0.0, audio_.now() - start_); }
 
 void AudioSource::Advance(double now) {
   if (state_ != State::Playing) return;
   const double length = playing_->duration();
   const double elapsed = now - start_;
-  if (length <= 0.0 || (!loop && elapsed > length + kEndSlack)) {
+  if (length <= 0.0 || (!Loops() && elapsed > length + kEndSlack)) {
     Stop();
-  } else if (loop && elapsed >= length) {
+  } else if (Loops() && elapsed >= length) {
     start_ += std::floor(elapsed / length) * length;  // a new round; time() stays within the clip
   }
 }

@@ -8,6 +8,7 @@ namespace tf {
 
 class Audio;
 class AudioClip;
+class AudioStream;
 
 // A component that plays one clip at a time through the engine's mixer.
 //
@@ -20,6 +21,8 @@ class AudioClip;
 // - `volume` is kept within 0..1: a value outside (or NaN) is brought back at the next frame's
 //   audio step, and is mixed so. The listener volume scales it further in the mixer.
 // - `loop` is read every frame, so switching it off lets the current round end the sound.
+// - A streamed clip (AudioClip::streamed) plays once whatever `loop` says, as a one-shot does:
+//   each Play() opens a new stream of it from the start, which only moves forward.
 // - `playOnAwake`: the source plays each time it becomes enabled (as on a pooled object that
 //   is activated again); false by default.
 // - A source whose object is inactive or that is disabled does not play: Play() is ignored,
@@ -49,6 +52,9 @@ class AudioSource : public Component {
   bool isPaused() const { return state_ == State::Paused; }
   // Seconds into the clip; 0 when stopped.
   float time() const;
+  // The decoded frames of this play of a streamed clip; null for a clip held whole, or when
+  // stopped (diagnostics and tests).
+  const AudioStream* stream() const { return stream_.get(); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -58,6 +64,7 @@ class AudioSource : public Component {
   enum class State { Stopped, Playing, Paused };
 
   double Elapsed() const;  // seconds since position 0 of the current round
+  bool Loops() const;      // `loop`, for a clip that can loop
   // Step 1: moves the position to the frame's time; ends a one-shot, wraps a loop.
   void Advance(double now);
 
@@ -66,6 +73,7 @@ class AudioSource : public Component {
   std::uint64_t play_ = 0;  // counts Play() calls, so the mixer tells a restart from a go-on
   State state_ = State::Stopped;
   std::shared_ptr<const AudioClip> playing_;  // the clip the last Play() started
+  std::shared_ptr<AudioStream> stream_;       // its frames, when it is streamed
   double start_ = 0.0;     // game time of position 0, while playing
   double pausedAt_ = 0.0;  // position, while paused
 };

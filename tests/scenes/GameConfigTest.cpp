@@ -39,7 +39,11 @@ TEST(GameConfigTest, ABadSettingIsNamedByItsPathWithArrayIndexes) {
        R"(settings: "themes[1].gradientOuter" must be a colour such as #A8E6F0, got "blue")"},
       {{{"themes", json::array({theme, 5})}}, R"(settings: "themes[1]" must be an object, got 5)"},
       {{{"sound", {{"m_LoopSound", json::array({{{"clipName", "BGMUSIC1"}, {"file", "../up.wav"}, {"volume", 0.5}}})}}}},
-       R"(settings: "sound.m_LoopSound[0].file" must be a file name ending in .wav, without folders, got "../up.wav")"},
+       R"(settings: "sound.m_LoopSound[0].file" must be a file name ending in .wav or .ogg, without folders, got "../up.wav")"},
+      // Only the music is streamed; the effects are read whole, as WAV.
+      {{{"sound", {{"m_SingleShotSound", json::array({{{"clipName", "Click"}, {"file", "Click.ogg"}, {"volume", 0.8}},
+                                                      {{"clipName", "Win"}, {"file", "Win.wav"}, {"volume", 1.0}}})}}}},
+       R"(settings: "sound.m_SingleShotSound[0].file" must be a file name ending in .wav, without folders, got "Click.ogg")"},
       {{{"links", {{"youtube", "not a link"}}}},
        R"(settings: "links.youtube" must be a URL starting with https:// or http://, without spaces, got "not a link")"},
       {{{"app", {{"packageId", "tilefall"}}}},

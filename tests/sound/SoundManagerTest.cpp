@@ -16,7 +16,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
+#include "platform/audio/AudioStream.h"
 #include "sound/SoundEvents.h"
+#include "tests/support/OggTone.h"
 #include "tests/support/TestGame.h"
 
 namespace tf {
@@ -235,6 +237,28 @@ TEST_F(SoundManagerTest, TheMusicFallsSilentAtItsEndAndNothingRestartsIt) {
   EXPECT_FALSE(one->isPlaying()) << "at 91 s";
   Frames(10 * 60);
   EXPECT_FALSE(one->isPlaying());
+  EXPECT_FALSE(manager.m_AudioSource2->isPlaying());
+  EXPECT_EQ(manager.m_CurrentSource, one);
+}
+
+// The music as the game ships it, streamed from Ogg Vorbis: the same rule, it plays once.
+TEST_F(SoundManagerTest, StreamedMusicPlaysOnceToItsEndAndNothingRestartsIt) {
+  const std::filesystem::path file = folder_.path / "music.ogg";
+  ASSERT_TRUE(testing::WriteOggTone(file, {.sampleRate = 32000, .channels = 1, .seconds = 3.0}));
+  const auto music = AudioClip::OpenOggStream(file, "BGMUSIC1");
+  ASSERT_TRUE(music);
+  SoundManager& manager = Open();
+  manager.m_LoopSound[0].clip = music;
+  Frames(1);
+  AudioSource* one = manager.m_AudioSource1;
+  ASSERT_TRUE(one->isPlaying());
+  ASSERT_NE(one->stream(), nullptr);
+  EXPECT_FALSE(one->loop);
+  const int frames = FramesUntil([&] { return !one->isPlaying(); });
+  EXPECT_EQ(frames, 181) << "three seconds (the frame at its end still plays), then silence";
+  Frames(10 * 60);
+  EXPECT_FALSE(one->isPlaying());
+  EXPECT_EQ(one->stream(), nullptr) << "the stream is let go with its play";
   EXPECT_FALSE(manager.m_AudioSource2->isPlaying());
   EXPECT_EQ(manager.m_CurrentSource, one);
 }

@@ -4,13 +4,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <complex>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/OggVorbisFile.h"
 
 namespace tf {
 namespace {
@@ -19,12 +26,22 @@ namespace fs = std::filesystem;
 
 // The sounds tool is built beside the levels tool.
 const fs::path kTool = fs::path(TILEFALL_LEVELS_BIN).parent_path() / "tilefall-sounds";
-const char* const kFiles[] = {"Click.wav", "Win.wav", "BGMUSIC1.wav"};
+const char* const kFiles[] = {"Click.wav", "Win.wav", "BGMUSIC1.ogg"};
 
-int RunTool(const std::string& arguments) {
-  const std::string command = "'" + kTool.string() + "' " + arguments + " >/dev/null 2>&1 </dev/null";
+int Shell(const std::string& command) {
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunTool(const std::string& arguments) {
+  return Shell("'" + kTool.string() + "' " + arguments + " >/dev/null 2>&1 </dev/null");
+}
+
+// Two runs side by side, as two builds on one machine would: 0 when both succeed.
+int RunToolTwice(const fs::path& first, const fs::path& second) {
+  const std::string tool = "'" + kTool.string() + "' --out ";
+  return Shell("(" + tool + "'" + first.string() + "' & a=$!; " + tool + "'" + second.string() +
+               "'; b=$?; wait $a; exit $(( $? | b ))) >/dev/null 2>&1 </dev/null");
 }
 
 std::string ReadBytes(const fs::path& file) {
@@ -77,8 +94,7 @@ class SoundsToolTest : public ::testing::Test {
   static void SetUpTestSuite() {
     first_ = Folder("a");
     second_ = Folder("b");
-    ASSERT_EQ(RunTool("--out '" + first_.string() + "'"), 0) << kTool;
-    ASSERT_EQ(RunTool("--out '" + second_.string() + "'"), 0);
+    ASSERT_EQ(RunToolTwice(first_, second_), 0) << kTool;
   }
   static void TearDownTestSuite() {
     fs::remove_all(first_);
@@ -93,13 +109,25 @@ class SoundsToolTest : public ::testing::Test {
   static inline fs::path second_;
 };
 
+// The music as the build wrote it for the game (the same bytes as any run of the tool),
+// decoded whole.
+class GameMusicTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    music_ = OggVorbisFile::ReadWhole(fs::path(TILEFALL_SOUNDS_DIR) / "BGMUSIC1.ogg", &error);
+    ASSERT_TRUE(music_) << error;
+  }
+  static inline std::optional<AudioClip> music_;
+};
+
 TEST_F(SoundsToolTest, TwoRunsWriteTheSameBytes) {
   for (const char* file : kFiles) {
     const std::string bytes = ReadBytes(first_ / file);
     EXPECT_GT(bytes.size(), 44u) << file;
     EXPECT_TRUE(bytes == ReadBytes(second_ / file)) << file << " differs between runs";
   }
-  EXPECT_FALSE(fs::exists(first_ / "BGMUSIC1.wav.part")) << "no temporary file is left behind";
+  EXPECT_FALSE(fs::exists(first_ / "BGMUSIC1.ogg.part")) << "no temporary file is left behind";
 }
 
 // Every sound is audible, never clips, and starts and ends on silence so that neither its
@@ -109,8 +137,7 @@ TEST_F(SoundsToolTest, EverySoundIsAudibleAndStartsAndEndsSilent) {
     const char* file;
     double minSeconds, maxSeconds;
   };
-  for (const Expected& e : {Expected{"Click.wav", 0.02, 0.3}, Expected{"Win.wav", 0.5, 3.0},
-                            Expected{"BGMUSIC1.wav", 60.0, 120.0}}) {
+  for (const Expected& e : {Expected{"Click.wav", 0.02, 0.3}, Expected{"Win.wav", 0.5, 3.0}}) {
     SCOPED_TRACE(e.file);
     const Wav wav = Read(e.file);
     ASSERT_FALSE(wav.samples.empty());
@@ -124,23 +151,105 @@ TEST_F(SoundsToolTest, EverySoundIsAudibleAndStartsAndEndsSilent) {
   }
 }
 
-TEST_F(SoundsToolTest, TheMusicLoopsWithoutAJump) {
-  const Wav music = Read("BGMUSIC1.wav");
-  ASSERT_GT(music.samples.size(), 1000u);
+// The same checks for the music, in 16-bit steps as the effects are: it lasts the better part
+// of a session, never clips, starts and ends on silence without a click, and never falls
+// silent for a bar on the way.
+TEST_F(GameMusicTest, LastsSixMinutesStartsAndEndsSilentAndNeverDropsOut) {
+  ASSERT_TRUE(music_);
+  const AudioClip& music = *music_;
+  ASSERT_EQ(music.channels, 1);
+  EXPECT_GE(music.duration(), 360.0);
+  EXPECT_LE(music.duration(), 420.0);
+  std::vector<int> steps(music.samples.size());
+  std::transform(music.samples.begin(), music.samples.end(), steps.begin(),
+                 [](float sample) { return static_cast<int>(std::lround(sample * 32768.0f)); });
+  const auto peak = [&](size_t from, size_t to) {
+    int loudest = 0;
+    for (size_t i = from; i < to; ++i) loudest = std::max(loudest, std::abs(steps[i]));
+    return loudest;
+  };
+  EXPECT_GT(peak(0, steps.size()), 8000) << "too quiet";
+  EXPECT_LT(peak(0, steps.size()), 32767) << "clips";
+  EXPECT_LE(std::abs(steps.front()), 64);
+  EXPECT_LE(std::abs(steps.back()), 64);
   const size_t tenMs = static_cast<size_t>(music.sampleRate / 100);
-  EXPECT_LE(std::abs(music.samples.back() - music.samples.front()), 64) << "first and last samples";
-  // Around the loop point the wave moves by small steps only: a click is one big step.
-  int largestStep = std::abs(music.samples.back() - music.samples.front());
+  int largestStep = 0;
   for (size_t i = 0; i < tenMs; ++i) {
-    largestStep = std::max(largestStep, std::abs(music.samples[i + 1] - music.samples[i]));
-    const size_t j = music.samples.size() - 2 - i;
-    largestStep = std::max(largestStep, std::abs(music.samples[j + 1] - music.samples[j]));
+    largestStep = std::max(largestStep, std::abs(steps[i + 1] - steps[i]));
+    const size_t j = steps.size() - 2 - i;
+    largestStep = std::max(largestStep, std::abs(steps[j + 1] - steps[j]));
   }
   EXPECT_LE(largestStep, 200);
-  // ...and music throughout: no bar-long gap in the middle.
   const size_t bar = static_cast<size_t>(music.sampleRate * 2);
-  for (size_t from = bar; from + 2 * bar < music.samples.size(); from += bar)
-    EXPECT_GT(music.Peak(from, from + bar), 2000) << "silent near " << from / music.sampleRate << " s";
+  for (size_t from = bar; from + 2 * bar < steps.size(); from += bar)
+    EXPECT_GT(peak(from, from + bar), 2000) << "silent near " << from / static_cast<size_t>(music.sampleRate) << " s";
+}
+
+// In place, radix 2; `x.size()` a power of two.
+void Fft(std::vector<std::complex<double>>& x) {
+  const size_t n = x.size();
+  for (size_t i = 1, j = 0; i < n; ++i) {
+    size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(x[i], x[j]);
+  }
+  for (size_t len = 2; len <= n; len <<= 1) {
+    const std::complex<double> turn = std::polar(1.0, -2.0 * std::numbers::pi / static_cast<double>(len));
+    for (size_t i = 0; i < n; i += len) {
+      std::complex<double> w = 1.0;
+      for (size_t k = 0; k < len / 2; ++k, w *= turn) {
+        const std::complex<double> a = x[i + k], b = x[i + k + len / 2] * w;
+        x[i + k] = a + b;
+        x[i + k + len / 2] = a - b;
+      }
+    }
+  }
+}
+
+// Shares of a window's energy below 500 Hz, from 500 Hz to 4 kHz, and above 4 kHz.
+struct Bands {
+  double low = 0.0, melody = 0.0, high = 0.0;
+};
+// Over two seconds, as a listener hears it: eight windows of 8192 samples side by side.
+Bands BandsAt(const AudioClip& clip, size_t from) {
+  constexpr size_t kWindow = 8192;
+  Bands energy;
+  for (size_t at = from; at < from + 8 * kWindow; at += kWindow) {
+    std::vector<std::complex<double>> x(kWindow);
+    for (size_t i = 0; i < kWindow; ++i) {
+      const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / kWindow);
+      x[i] = clip.samples[at + i] * hann;
+    }
+    Fft(x);
+    for (size_t k = 1; k < kWindow / 2; ++k) {
+      const double hz = static_cast<double>(k) * clip.sampleRate / kWindow;
+      (hz < 500.0 ? energy.low : hz < 4000.0 ? energy.melody : energy.high) += std::norm(x[k]);
+    }
+  }
+  const double total = energy.low + energy.melody + energy.high;
+  return total > 0.0 ? Bands{energy.low / total, energy.melody / total, energy.high / total} : Bands{};
+}
+
+// A phone's speaker gives little below 500 Hz: every part of the piece has to carry above it,
+// in a melody's range and, where the drums play, higher still.
+TEST_F(GameMusicTest, CarriesAboveFiveHundredHertzThroughout) {
+  ASSERT_TRUE(music_);
+  const AudioClip& music = *music_;
+  double melody = 0.0, high = 0.0;
+  int windows = 0, bright = 0;
+  // Every 10 s, from 5 s in to the last bars, which fade on the pads alone.
+  for (double at = 5.0; at + 15.0 < music.duration(); at += 10.0, ++windows) {
+    const Bands bands = BandsAt(music, static_cast<size_t>(at * music.sampleRate));
+    EXPECT_GT(bands.melody, 0.08) << "little above 500 Hz at " << at << " s";
+    melody += bands.melody;
+    high += bands.high;
+    if (bands.high > 1e-4) ++bright;
+  }
+  ASSERT_GT(windows, 30);
+  EXPECT_GT(melody / windows, 0.25) << "the mean share from 500 Hz to 4 kHz";
+  EXPECT_GT(high / windows, 5e-4) << "the mean share above 4 kHz: bells and hi-hats";
+  EXPECT_GT(bright, windows / 2) << "most of the piece has some shimmer above 4 kHz";
 }
 
 TEST(SoundsToolErrors, AFolderThatCannotBeMadeFailsTheRun) {

@@ -1,20 +1,23 @@
 #pragma once
 #include <vector>
 
+#include "tools/sounds/MenuMusic.h"
+
 namespace tf::sounds {
 
-// The game's three sounds, mono at kSampleRate, samples within -1..1. Each call renders the
-// same samples every time.
+// The game's three sounds, mono, samples within -1..1: the two effects at kSampleRate, the
+// music at kMusicRate. Each call renders the same samples every time.
 class GameSounds {
  public:
   static constexpr int kSampleRate = 22050;
+  static constexpr int kMusicRate = MenuMusic::kSampleRate;
 
   // A short soft tick for buttons and toggles (about 60 ms).
   static std::vector<float> Click();
   // A bright rising arpeggio for a won level (under 2 s).
   static std::vector<float> Win();
-  // "BGMUSIC1": 32 bars at 96 beats a minute (80 s) in C major: pad chords, a bass, a soft
-  // melody and a quiet arpeggio. It starts and ends on silence, so it can run back to back.
+  // "BGMUSIC1": a little over six minutes in nine sections (MenuMusic). It starts and ends on
+  // silence.
   static std::vector<float> Music();
 };
 

@@ -24,7 +24,10 @@ constexpr double kSemitone[12] = {1.0,
 }  // namespace
 
 Synth::Synth(int sampleRate, double seconds)
-    : sampleRate_(sampleRate), mix_(static_cast<size_t>(std::llround(seconds * sampleRate)), 0.0) {}
+    : sampleRate_(sampleRate), own_(static_cast<size_t>(std::llround(seconds * sampleRate)), 0.0), mix_(own_), to_(own_.size()) {}
+
+Synth::Synth(int sampleRate, std::span<double> bus, std::size_t from, std::size_t to)
+    : sampleRate_(sampleRate), mix_(bus), from_(std::min(from, bus.size())), to_(std::min(to, bus.size())) {}
 
 double Synth::Frequency(int midiNote) {
   const int fromA = midiNote - 69;
@@ -79,8 +82,9 @@ double Synth::Envelope(const Instrument& instrument, double t, double duration) 
 void Synth::Note(const Instrument& instrument, double start, double duration, double frequency, double gain) {
   const double rate = sampleRate_;
   const auto first = static_cast<long long>(std::ceil(start * rate));
-  const auto last = std::min(static_cast<long long>(mix_.size()),
+  const auto last = std::min(static_cast<long long>(to_),
                              static_cast<long long>(std::floor((start + duration + instrument.release) * rate)));
+  if (last <= static_cast<long long>(from_)) return;  // wholly before the window
   std::vector<double> copies{1.0};
   if (instrument.detune > 0.0) copies = {1.0 - instrument.detune, 1.0 + instrument.detune};
   std::vector<double> amplitude(instrument.partials.size());
@@ -94,20 +98,33 @@ void Synth::Note(const Instrument& instrument, double start, double duration, do
     const double t = static_cast<double>(i) / rate - start;
     double bend = 1.0;
     if (instrument.vibratoDepth > 0.0) bend += instrument.vibratoDepth * Sine(instrument.vibratoHz * t);
+    if (instrument.glide > 0.0) bend *= 1.0 + instrument.glide * Exp(-t / instrument.glideTime);
+    const bool written = static_cast<size_t>(i) >= from_;  // before the window: only the phase moves on
     double value = 0.0;
     for (size_t p = 0; p < instrument.partials.size(); ++p) {
-      for (double copy : copies) value += amplitude[p] * Sine(phase * instrument.partials[p].ratio * copy);
+      if (written) {
+        for (double copy : copies) value += amplitude[p] * Sine(phase * instrument.partials[p].ratio * copy);
+      }
       amplitude[p] *= fallOff[p];
     }
-    mix_[static_cast<size_t>(i)] += value * Envelope(instrument, t, duration);
+    if (written) mix_[static_cast<size_t>(i)] += value * Envelope(instrument, t, duration);
     phase += frequency * bend / rate;
   }
 }
 
 void Synth::Noise(double start, double duration, double gain, double decay, std::uint32_t seed) {
+  AddNoise(start, duration, gain, decay, seed, false);
+}
+
+void Synth::Hiss(double start, double duration, double gain, double decay, std::uint32_t seed) {
+  AddNoise(start, duration, gain, decay, seed, true);
+}
+
+void Synth::AddNoise(double start, double duration, double gain, double decay, std::uint32_t seed, bool highs) {
   const double rate = sampleRate_;
   const auto first = static_cast<long long>(std::ceil(start * rate));
-  const auto last = std::min(static_cast<long long>(mix_.size()), static_cast<long long>((start + duration) * rate));
+  const auto last = std::min(static_cast<long long>(to_), static_cast<long long>((start + duration) * rate));
+  if (last <= static_cast<long long>(from_)) return;
   std::uint32_t state = seed ? seed : 1u;
   double smooth = 0.0;
   for (long long i = std::max(first, 0LL); i < last; ++i) {
@@ -116,10 +133,11 @@ void Synth::Noise(double start, double duration, double gain, double decay, std:
     state ^= state << 5;
     const double white = static_cast<double>(state) / 2147483648.0 - 1.0;
     smooth += 0.35 * (white - smooth);
+    if (static_cast<size_t>(i) < from_) continue;
     const double t = static_cast<double>(i) / rate - start;
     // Eight samples in and sixteen out, so even the transient has no step at its edges.
     const double edge = std::min({1.0, t * rate / 8.0, (duration - t) * rate / 16.0});
-    mix_[static_cast<size_t>(i)] += gain * smooth * Exp(-t / decay) * edge;
+    mix_[static_cast<size_t>(i)] += gain * (highs ? white - smooth : smooth) * Exp(-t / decay) * edge;
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tf::sounds {
@@ -7,6 +9,9 @@ namespace tf::sounds {
 // A mono mix bus that notes are added into. Everything is plain double arithmetic with our own
 // sine and exponential (no libm), so the same score gives the same samples on every build.
 // Times are in seconds from the start of the buffer; a note that runs past the end is cut.
+// A synth may also write a window of a bus it shares with others (one thread each): every
+// sound still runs from its own start, so each sample comes out exactly as a synth of the
+// whole bus makes it.
 class Synth {
  public:
   // One sine of a tone: `ratio` times the note's frequency, with its own extra fall-off
@@ -28,14 +33,20 @@ class Synth {
     double detune = 0.0;  // > 0: two copies at (1 - detune) and (1 + detune), a soft chorus
     double vibratoHz = 0.0;
     double vibratoDepth = 0.0;  // fraction of the frequency
+    double glide = 0.0;         // > 0: starts at (1 + glide) times its pitch, falling to it...
+    double glideTime = 0.0;     // ...with this time constant (drums)
   };
 
   Synth(int sampleRate, double seconds);
+  // Writes only samples [from, to) of `bus`, which outlives the synth.
+  Synth(int sampleRate, std::span<double> bus, std::size_t from, std::size_t to);
 
   // Adds a note of `duration` seconds (its release comes after that) at `frequency` Hz.
   void Note(const Instrument& instrument, double start, double duration, double frequency, double gain);
   // Adds low-passed noise that falls off with time constant `decay` seconds.
   void Noise(double start, double duration, double gain, double decay, std::uint32_t seed);
+  // The same with only the highs of the noise (a hi-hat's hiss, a shaker).
+  void Hiss(double start, double duration, double gain, double decay, std::uint32_t seed);
 
   // The mix scaled so that its loudest sample is `peak` (a silent mix stays silent).
   std::vector<float> Finish(double peak) const;
@@ -50,9 +61,13 @@ class Synth {
 
  private:
   static double Envelope(const Instrument& instrument, double t, double duration);
+  void AddNoise(double start, double duration, double gain, double decay, std::uint32_t seed, bool highs);
 
   int sampleRate_;
-  std::vector<double> mix_;
+  std::vector<double> own_;
+  std::span<double> mix_;
+  std::size_t from_ = 0;  // the window written
+  std::size_t to_ = 0;
 };
 
 }  // namespace tf::sounds

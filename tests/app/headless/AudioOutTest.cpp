@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,29 @@ TEST_F(AudioOutTest, TheMenuMusicFadesInFromSilenceToItsEntryVolume) {
   EXPECT_GT(settled, 0.01) << "after the fade the music plays at its volume";
   EXPECT_LT(early, settled * 0.6) << "half a second in, the fade is still climbing";
   for (float sample : clip->samples) ASSERT_LE(std::abs(sample), 1.0f);
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The music streams from its Ogg file while the menu waits: two runs record the same bytes,
+// and what they record is the music, heard all the way through.
+TEST_F(AudioOutTest, TwoRunsOfTheMenuMusicRecordTheSameBytes) {
+  std::vector<std::string> recordings;
+  for (const char* name : {"first.wav", "second.wav"}) {
+    const std::filesystem::path wav = home / name;
+    const auto result = testing::RunTilefall(
+        {"--headless", "--scenario", Scenario(R"({"steps": [{"wait": 12.0}]})").string(), "--audio-out", wav.string()},
+        home);
+    ASSERT_EQ(result.exitCode, 0) << result.stderrText;
+    recordings.push_back(Bytes(wav));
+  }
+  EXPECT_TRUE(recordings[0] == recordings[1]) << "the recordings differ";
+  const auto clip = WavFile::Read(home / "first.wav");
+  ASSERT_TRUE(clip);
+  for (double at = 3.0; at < 12.0; at += 1.0) EXPECT_GT(Loudness(*clip, at, at + 1.0), 0.01) << "at " << at << " s";
 }
 
 TEST_F(AudioOutTest, UnwritableAudioOutSaysSoOnStderrAndTheRunStillCounts) {

@@ -16,10 +16,12 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioOutput.h"
+#include "platform/data/DataPaths.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/Services.h"
 #include "platform/time/Clock.h"
+#include "tests/support/OggTone.h"
 
 namespace tf {
 namespace {
@@ -174,9 +176,14 @@ class ThreadedOutput final : public AudioOutput {
   std::atomic<bool> bad_{false};
 };
 
-// Under AddressSanitizer this shows clips and snapshots outliving nothing they point to: the
-// main thread plays, stops, drops clips and destroys sources while the mixer reads them.
+// Under AddressSanitizer this shows clips, streams and snapshots outliving nothing they point
+// to: the main thread plays, stops, drops clips and destroys sources while the mixer reads
+// them and the decoding thread refills the streams.
 TEST(AudioTest, MixerThreadRunsWhileTheGamePlaysStopsAndDestroys) {
+  const std::filesystem::path folder = DataPaths::MakeTempFolder("tf-audio-");
+  ASSERT_TRUE(testing::WriteOggTone(folder / "tone.ogg", {.sampleRate = 32000, .channels = 2, .seconds = 0.8}));
+  const auto streamed = AudioClip::OpenOggStream(folder / "tone.ogg", "tone");
+  ASSERT_TRUE(streamed);
   Engine engine;
   auto output = std::make_unique<ThreadedOutput>();
   ThreadedOutput& device = *output;
@@ -189,7 +196,9 @@ TEST(AudioTest, MixerThreadRunsWhileTheGamePlaysStopsAndDestroys) {
       if (roll < 3 || objects.empty()) {
         // A fresh clip every time, dropped by the game as soon as the source lets it go.
         const int channels = 1 + static_cast<int>(random() % 2);
-        AudioSource& source = MakeSource(Constant(0.9f, 100 + random() % 2000, channels, roll == 0 ? 22050 : 48000));
+        AudioSource& source = roll == 2 && random() % 2 == 0
+                                  ? MakeSource(streamed)
+                                  : MakeSource(Constant(0.9f, 100 + random() % 2000, channels, roll == 0 ? 22050 : 48000));
         source.loop = roll == 1;
         source.volume = 0.7f;
         source.Play();
@@ -211,6 +220,7 @@ TEST(AudioTest, MixerThreadRunsWhileTheGamePlaysStopsAndDestroys) {
   while (device.blocks() < before + 20) std::this_thread::yield();
   EXPECT_FALSE(device.bad());
   engine.audio().SetOutput(nullptr);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
