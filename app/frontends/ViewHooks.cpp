@@ -76,7 +76,8 @@ WindowFrontend::Hooks ConnectWindow(GameView& view, WindowFrontend& window) {
   hooks.typing = [&view] { return view.input().typing(); };
   hooks.modal = [&view] { return view.input().modalShown(); };
   hooks.back = [&view] {
-    if (view.input().modalShown()) return;  // an ad or a sheet is closed by its own controls
+    if (view.input().PressClose()) return;  // the open panel first
+    if (view.input().modalShown()) return;  // an ad is closed by its own controls
     // Back from the game to the menu; the menu itself has nowhere further back to go.
     if (SceneManager::GetActiveSceneName() == SceneNames::kGame) SceneManager::LoadScene(SceneNames::kMenu);
   };
@@ -105,6 +106,7 @@ TerminalFrontend::Hooks TerminalHooksFor(GameView& view) {
   hooks.backspace = [&view] { view.input().Backspace(); };
   hooks.typing = [&view] { return view.input().typing(); };
   hooks.modal = [&view] { return view.input().modalShown(); };
+  hooks.back = [&view] { return view.input().PressClose() || view.input().modalShown(); };
   return hooks;
 }
 
