@@ -58,6 +58,7 @@ void BuildSettings(const UiKit& kit, GameObject& canvas, Menu& menu) {
   menu.m_HomeButton = &kit.MakeButton(
       settings, "m_HomeButton",
       {.caption = "Back", .place = At(0.5f, 0.8f, Layout::kCloseButton), .face = Palette::kAccent, .fontSize = 60});
+  menu.m_HomeButton->closesPanel = true;  // the menu closes the panel; the Back key presses it too
 }
 
 // Yes and No start plain; the menu tints the one not chosen.
@@ -74,6 +75,7 @@ void BuildChangeConsent(const UiKit& kit, GameObject& canvas, Menu& menu) {
   menu.m_GdprClose = &kit.MakeButton(
       change, "m_GdprClose",
       {.caption = "Back", .place = At(0.5f, 0.75f, Layout::kCloseButton), .face = Palette::kAccent, .fontSize = 60});
+  menu.m_GdprClose->closesPanel = true;
 }
 
 void BuildFirstRun(const UiKit& kit, GameObject& canvas, Menu& menu) {

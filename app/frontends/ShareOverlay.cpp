@@ -61,7 +61,9 @@ void Present(const ShareSheet& request, ShareSheet::ResultCallback finish) {
     Application::OpenURL(url);
     answer("Opened", "viewer");
   });
-  Choice(kit, sheet, "Cancel", "Cancel", 0.72f).onClick.AddListener([answer] { answer("Cancelled", ""); });
+  Button& cancel = Choice(kit, sheet, "Cancel", "Cancel", 0.72f);
+  cancel.onClick.AddListener([answer] { answer("Cancelled", ""); });
+  cancel.closesPanel = true;
 }
 
 }  // namespace

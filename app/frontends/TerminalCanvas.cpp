@@ -1,6 +1,7 @@
 #include "app/frontends/TerminalCanvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace tf {
@@ -23,6 +24,26 @@ std::vector<std::string> CodePoints(const std::string& text) {
     i += length;
   }
   return points;
+}
+
+// The relative luminance of an sRGB colour, and the contrast of two as a ratio from 1 to 21.
+double Luminance(const TerminalCanvas::Rgb& c) {
+  auto linear = [](std::uint8_t byte) {
+    const double v = byte / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c[0]) + 0.7152 * linear(c[1]) + 0.0722 * linear(c[2]);
+}
+double Contrast(const TerminalCanvas::Rgb& a, const TerminalCanvas::Rgb& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TerminalCanvas::Rgb Mix(const TerminalCanvas::Rgb& pen, const TerminalCanvas::Rgb& paper, float alpha) {
+  TerminalCanvas::Rgb out{};
+  for (size_t i = 0; i < 3; ++i)
+    out[i] = static_cast<std::uint8_t>(std::lround(pen[i] * alpha + paper[i] * (1.0f - alpha)));
+  return out;
 }
 
 void AppendColour(std::string& out, const char* layer, const TerminalCanvas::Rgb& c) {
@@ -67,10 +88,14 @@ std::vector<TerminalCanvas::Cell> TerminalCanvas::Compose(const Framebuffer& fra
       if (column >= columns_) break;
       if (column >= 0) {
         Cell& cell = cells[static_cast<size_t>(run.row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
-        // Text sits on the darker half of the cell it covers, so it reads on any picture.
-        const auto luma = [](const Rgb& c) { return c[0] * 3 + c[1] * 6 + c[2]; };
-        cell.background = luma(cell.foreground) < luma(cell.background) ? cell.foreground : cell.background;
-        cell.foreground = run.color;
+        // Its own half, or the one it stands out on most, so a caption on a button's edge row
+        // still reads; taken from the picture, never from a text written there before.
+        const Rgb upper = pixel(column, run.row * 2), lower = pixel(column, run.row * 2 + 1);
+        Rgb paper = Contrast(run.color, upper) > Contrast(run.color, lower) ? upper : lower;
+        if (run.half != TextRun::Half::Either) paper = run.half == TextRun::Half::Upper ? upper : lower;
+        cell.background = paper;
+        cell.foreground = Mix(run.color, paper, std::clamp(run.alpha, 0.0f, 1.0f));
+        if (run.highlight) std::swap(cell.background, cell.foreground);
         cell.glyph = point == " " ? std::string(" ") : point;
       }
       ++column;

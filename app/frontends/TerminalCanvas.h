@@ -10,8 +10,9 @@ namespace tf {
 
 // The 3D view as true-colour half blocks: each character cell shows two pixels of the frame
 // ("▀" with the upper pixel as foreground, the lower as background), and UI texts are written
-// over it as characters so they stay readable at any terminal size. Update() returns only what
-// changed since the last frame, as escape sequences ready to write.
+// over it as characters so they stay readable at any terminal size: a text's cell takes the
+// half of the picture it stands out on most. Update() returns only what changed since the
+// last frame, as escape sequences ready to write.
 class TerminalCanvas {
  public:
   using Rgb = std::array<std::uint8_t, 3>;
@@ -20,6 +21,12 @@ class TerminalCanvas {
     int row = 0;
     std::string utf8;  // one cell per code point
     Rgb color{255, 255, 255};
+    float alpha = 1.0f;  // the pen over the paper, as the window blends a faint text
+    // The paper behind it: the picture's half the text stands on (either: the one it stands
+    // out on most).
+    enum class Half { Either, Upper, Lower };
+    Half half = Half::Either;
+    bool highlight = false;  // in reverse: the letters in the paper's colour on the pen's
   };
 
   // A frame for this canvas is columns × (rows * 2) pixels.

@@ -13,7 +13,7 @@ class Engine;
 
 // Plays the game in the terminal it was started from: the 3D view as half blocks sized to the
 // terminal (and re-sized with it), the UI as text, what the player does through TerminalInput,
-// Escape or Ctrl-C to leave. The terminal is restored on every way out, signals included.
+// Escape (once nothing is open) or Ctrl-C to leave. The terminal is restored on every way out, signals included.
 // The terminal's size is the player's: the game's resolution requests size only the pictures
 // it captures, never the terminal.
 class TerminalFrontend {
@@ -32,6 +32,9 @@ class TerminalFrontend {
     // While an ad or a card is up the moves go nowhere; other keys still reach the game.
     std::function<bool()> modal;
     std::function<void()> backspace;
+    // Escape: closes what is open (the topmost panel's close control); false when nothing was
+    // open, and the game ends. An ad without such a control keeps the game on.
+    std::function<bool()> back;
     // Once a frame, before its input: the devices' own events (a sound device that went away).
     std::function<void()> pollDevices;
   };

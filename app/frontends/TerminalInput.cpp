@@ -56,8 +56,8 @@ bool TerminalInput::Typing() const { return hooks_.typing && hooks_.typing(); }
 
 void TerminalInput::Handle(const TerminalEvent& event, int columns, int rows) {
   switch (event.kind) {
-    case Kind::Interrupt:
-    case Kind::Escape: quit_ = true; break;
+    case Kind::Interrupt: quit_ = true; break;
+    case Kind::Escape: quit_ = !(hooks_.back && hooks_.back()); break;
     case Kind::MouseDown:
     case Kind::MouseMove:
     case Kind::MouseUp:

@@ -17,7 +17,8 @@ class Engine;
 // - Tab, Shift-Tab, Enter and Backspace work the controls; the mouse presses, drags and
 //   releases them; other characters are typed into the focused field;
 // - while a text field has the focus, keys are typing (WASD included) and none reaches the game;
-// - Escape and Ctrl-C ask to leave.
+// - Escape closes the open panel (Hooks::back) and asks to leave when nothing is open; Ctrl-C
+//   always asks to leave.
 class TerminalInput {
  public:
   TerminalInput(Engine& engine, const TerminalFrontend::Hooks& hooks);

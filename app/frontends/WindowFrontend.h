@@ -39,7 +39,7 @@ class WindowFrontend {
     std::function<void()> activate;
     std::function<bool()> typing;            // a text field has the focus
     std::function<bool()> modal;             // an ad or a card is up: the cube does not move
-    std::function<void()> back;              // Escape
+    std::function<void()> back;              // Escape: the open panel closes, else back a screen
     std::function<void(bool paused)> pause;  // focus lost / regained
   };
 

@@ -20,6 +20,9 @@ class Control : public Component, public Describable {
   // Whether Tab stops on it. A hidden tap target (no face, nothing to read) takes presses but
   // never the keyboard's focus, which would draw a focus mark over what lies beneath.
   bool tabStop = true;
+  // It closes the panel it sits on (a card's Close, a sheet's Back), so the Back key
+  // (Escape) may press it: see UiInput::PressClose.
+  bool closesPanel = false;
 
   // Usable right now: interactable, enabled and on an active object. Only a usable control
   // takes a hit, the focus, a press or typing.

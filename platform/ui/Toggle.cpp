@@ -22,6 +22,7 @@ void Toggle::PaintContent(const Paint& paint, std::vector<UiDrawCommand>& out) c
   const UiRect box{rect.x + (rect.height - side) * 0.5f, rect.y + (rect.height - side) * 0.5f, side, side};
   const float border = std::max(3.0f, side * 0.08f);
   out.push_back(Box(box, kBoxBorder, side * 0.18f, paint.inFocus));
+  out.back().check = isOn_ ? UiDrawCommand::Check::On : UiDrawCommand::Check::Off;
   out.push_back(Box(box.Inset(border, border), kBoxInside, side * 0.12f, paint.inFocus));
   if (isOn_) out.push_back(Box(box.Inset(side * 0.22f, side * 0.22f), checkColor, side * 0.08f, paint.inFocus));
 }

@@ -23,7 +23,11 @@ struct UiDrawCommand {
   bool bold = false;
   bool singleLine = false;
   bool caret = false;    // a text cursor just after the text (a focused input field)
-  bool focused = false;  // part of the control that holds the keyboard focus
+  bool focused = false;  // part of the control whose keyboard focus is drawn (its ring shows)
+  // A toggle's box and whether it is checked, for a front-end that writes the state in
+  // characters rather than drawing it.
+  enum class Check { None, Off, On };
+  Check check = Check::None;
 };
 
 }  // namespace tf

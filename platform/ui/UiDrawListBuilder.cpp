@@ -50,7 +50,7 @@ class Painter {
   Painter(const UiInput* input, UiDrawList& out)
       : focused_(input ? input->focused() : nullptr),
         pressed_(input ? input->pressed() : nullptr),
-        showFocus_(input && input->focusVisible()),
+        shownFocus_(focused_ && input->focusVisible() && input->Reaches(*focused_) ? focused_ : nullptr),
         out_(out.commands) {}
 
   void Paint(const std::vector<UiElement>& elements) {
@@ -59,7 +59,7 @@ class Painter {
     for (size_t i = 0; i < elements.size(); ++i) {
       const UiElement& element = elements[i];
       const bool parentFocus = element.parent >= 0 && inFocus[static_cast<size_t>(element.parent)];
-      inFocus[i] = parentFocus || IsFocused(*element.object);
+      inFocus[i] = parentFocus || ShowsFocus(*element.object);
       PaintElement(*element.object, element.rect, inFocus[i]);
     }
   }
@@ -74,14 +74,14 @@ class Painter {
     }
   }
 
-  bool IsFocused(const GameObject& object) const { return focused_ && &focused_->gameObject() == &object; }
+  bool ShowsFocus(const GameObject& object) const { return shownFocus_ && &shownFocus_->gameObject() == &object; }
 
   void PaintElement(const GameObject& object, const UiRect& rect, bool focused) {
     const Control* control = Enabled<Control>(object);
     const Image* image = Enabled<Image>(object);
     const float radius = image ? image->cornerRadius : control ? std::min(rect.height * 0.2f, 24.0f) : 0.0f;
 
-    if (control && showFocus_ && focused_ == control)
+    if (control && shownFocus_ == control)
       out_.push_back(Rect(rect.Inset(-kRing, -kRing), UiDrawListBuilder::kFocusColor, radius + kRing, true));
     const Color face = image ? image->color : control ? control->PlainFace() : Color{0, 0, 0, 0};
     if (face.a > 0.0f) out_.push_back(Rect(rect, ControlLook(face, control), radius, focused));
@@ -114,7 +114,8 @@ class Painter {
   static constexpr float kRing = UiDrawListBuilder::kFocusRing;
   const Control* focused_;
   const Control* pressed_;
-  bool showFocus_;
+  // The focus is drawn while the keyboard moved it, and not on a control behind a modal panel.
+  const Control* shownFocus_;
   std::vector<UiDrawCommand>& out_;
   std::unordered_map<const Text*, const TextEntry*> placeholders_;
 };

@@ -7,7 +7,8 @@ class UiInput;
 class World;
 
 // Turns the active canvases into a draw list, element by element in drawing order (see
-// UiLayout::Collect). Per object, back to front: the focus ring of a keyboard-focused control,
+// UiLayout::Collect). Per object, back to front: the focus ring of a keyboard-focused control
+// (none while a modal panel lies over it),
 // its Image (a control without one gets its plain face), the scroll bar's fill, what the
 // control draws over its face (Control::PaintContent: a toggle's box, a field's text and caret),
 // then its Text. Controls look pressed while the pointer holds them and dimmed while they

@@ -118,6 +118,17 @@ void UiInput::Backspace() {
   entry->SetText(std::move(text));
 }
 
+bool UiInput::PressClose() {
+  const std::vector<UiElement> elements = Reachable(world_);
+  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+    Control* control = UsableControl(*it->object);
+    if (control && control->closesPanel) return control->Press();
+  }
+  return false;
+}
+
+bool UiInput::Reaches(const Control& control) const { return CanReach(world_, control); }
+
 void UiInput::FocusLost() {
   pressed_ = nullptr;
   pressedInside_ = false;

@@ -38,6 +38,10 @@ class UiInput {
   // Backspace removes its last character. Both do nothing unless such a control has the focus.
   void Type(std::string_view utf8);
   void Backspace();
+  // The Back key (Escape): presses the control that closes the topmost open panel the player
+  // can reach (Control::closesPanel); whether there was one. Under a modal panel only its own
+  // controls count, so an ad without such a control keeps Back from the panels beneath it.
+  bool PressClose();
   // The window lost the focus: a press in progress is cancelled, as no release will come.
   void FocusLost();
 
@@ -51,6 +55,8 @@ class UiInput {
   Control* pressed() const;
   // The focus was moved by keyboard, so it is drawn (a pointer press hides it again).
   bool focusVisible() const { return focusVisible_; }
+  // Whether the pointer and the keys may reach `control` now: no modal panel above it.
+  bool Reaches(const Control& control) const;
 
   // The topmost usable control at `point`, or null.
   static Control* HitTest(const World& world, Vector2 point);

@@ -29,8 +29,11 @@ inline void Shows(Button& button, GameObject& panel, bool shown) {
   });
 }
 
-// A control that closes the panel it sits on.
-inline void Closes(Button& button, GameObject& panel) { Shows(button, panel, false); }
+// A control that closes the panel it sits on; the Back key presses it too.
+inline void Closes(Button& button, GameObject& panel) {
+  Shows(button, panel, false);
+  button.closesPanel = true;
+}
 inline void Opens(Button& button, GameObject& panel) { Shows(button, panel, true); }
 
 // The name of an array field's entry: "Blaika[2]".

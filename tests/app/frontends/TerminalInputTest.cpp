@@ -88,5 +88,27 @@ TEST_F(TerminalInputTest, TheMouseDragsTheUiAndEscapeOrCtrlCAsksToLeave) {
   }
 }
 
+TEST_F(TerminalInputTest, EscapeClosesWhatIsOpenFirstAndCtrlCLeavesAnyway) {
+  bool open = true;
+  int closed = 0;
+  hooks.back = [&] {
+    closed += open ? 1 : 0;
+    const bool was = open;
+    open = false;
+    return was;
+  };
+  input.Handle(K(Kind::Escape), 80, 24);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(input.quit()) << "a panel was open";
+  input.Handle(K(Kind::Escape), 80, 24);
+  EXPECT_TRUE(input.quit()) << "nothing was open";
+
+  open = true;
+  TerminalInput fresh(engine, hooks);
+  fresh.Handle(K(Kind::Interrupt), 80, 24);
+  EXPECT_TRUE(fresh.quit());
+  EXPECT_TRUE(open) << "Ctrl-C closes nothing on its way out";
+}
+
 }  // namespace
 }  // namespace tf

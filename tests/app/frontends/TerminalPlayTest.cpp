@@ -38,13 +38,34 @@ TEST_F(TerminalPlayTest, KeysReachTheGameAndNothingButTheGameWritesOnTheScreen) 
   game.Type("g");
   EXPECT_TRUE(game.WaitUntil([&] { return fs::exists(Data() / "captures" / "ScreenShot-80X48-0.png"); }, 10))
       << "the developer capture on G";
-  game.Type("\x1b");
+  game.Type("\x03");  // Ctrl-C, whatever card the game shows by now
   EXPECT_EQ(game.Wait(10), 0);
 
   EXPECT_NE(game.screen().find("\x1b[?1002h"), std::string::npos) << "drags are reported while a button is held";
   EXPECT_TRUE(game.screen().ends_with("\x1b[?1049l")) << "the terminal is itself again at the end";
   EXPECT_EQ(Contents(game.stderrFile()), "") << "no library and no log line wrote on the player's screen";
   EXPECT_NE(Contents(Data() / "tilefall.log").find("Level1\n"), std::string::npos) << "the log has its own file";
+}
+
+// Escape closes what is open first: the settings in the menu, the coin programme's first-run
+// card in the game; with nothing open it leaves.
+TEST_F(TerminalPlayTest, EscapeClosesTheOpenPanelBeforeItLeaves) {
+  testing::PtyProcess game({"--terminal"}, home);
+  ASSERT_TRUE(game.WaitForText("Accept", 20)) << game.Text();
+  game.Type("\t\r");
+  ASSERT_TRUE(game.WaitForText("Play", 10)) << game.Text();
+  game.Type("\t\t\t\r");  // Play, Coins, Settings
+  ASSERT_TRUE(game.WaitForText("Mute sound", 10)) << game.Text();
+  game.Type("\x1b");
+  EXPECT_EQ(game.Wait(1), -1) << "the settings closed, the game plays on";
+  game.Type("\x1b[Z\x1b[Z\r");  // from Settings, which has the focus again, back to Play
+  ASSERT_TRUE(game.WaitForText("Level 1", 10)) << game.Text();
+  ASSERT_TRUE(game.WaitForText("Got it", 10)) << "the first-run card";
+  game.Type("\x1b");
+  EXPECT_EQ(game.Wait(1), -1) << "the card closed, the game plays on";
+  game.Type("\x1b");
+  EXPECT_EQ(game.Wait(10), 0);
+  EXPECT_TRUE(game.screen().ends_with("\x1b[?1049l"));
 }
 
 TEST_F(TerminalPlayTest, AWindowWithNoDisplayLeavesTheTerminalToPlayIn) {

@@ -64,6 +64,13 @@ class WindowPlayTest : public ::testing::Test {
     Push(SDL_KEYUP, key, scancode);
   }
   float CubeX() { return GameObject::Find("Player")->transform().position().x; }
+  // The coin programme's first-run card, once it is offered (or after a second of waiting).
+  const GameObject* FirstRunCard() {
+    const GameObject* card = GameObject::Find("rolo");
+    EXPECT_NE(card, nullptr);
+    for (int i = 0; card && i < 60 && !card->activeInHierarchy(); ++i) Frames(1);
+    return card;
+  }
 
   WindowFrontend window;  // outlives the view, whose screen tells it of resolution requests
   std::unique_ptr<GameSession> game;
@@ -94,13 +101,10 @@ TEST_F(WindowPlayTest, QuickTapsEachMoveTheCube) {
 
 TEST_F(WindowPlayTest, TheFirstRunCardTakesTheKeysUntilItIsClosed) {
   OpenGame("100", /*firstRun=*/true);
-  const GameObject* card = GameObject::Find("rolo");
-  ASSERT_NE(card, nullptr);
-  for (int i = 0; i < 60 && !card->activeInHierarchy(); ++i) Frames(1);
+  const GameObject* card = FirstRunCard();
   ASSERT_TRUE(card->activeInHierarchy()) << "the programme is on in the shipped remote configuration";
   const float start = CubeX();
   Tap(SDLK_RIGHT, SDL_SCANCODE_RIGHT);
-  Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
   Frames(30);
   EXPECT_FLOAT_EQ(CubeX(), start);
   EXPECT_EQ(SceneManager::GetActiveSceneName(), SceneNames::kGame);
@@ -116,6 +120,19 @@ TEST_F(WindowPlayTest, TheFirstRunCardTakesTheKeysUntilItIsClosed) {
 
 TEST_F(WindowPlayTest, EscapeGoesBackFromTheGameToTheMenu) {
   OpenGame("100");
+  Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  Frames(3);
+  EXPECT_EQ(SceneManager::GetActiveSceneName(), SceneNames::kMenu);
+}
+
+TEST_F(WindowPlayTest, EscapeClosesAnOpenCardBeforeItGoesBack) {
+  OpenGame("100", /*firstRun=*/true);
+  const GameObject* card = FirstRunCard();
+  ASSERT_TRUE(card->activeInHierarchy());
+  Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  Frames(3);
+  EXPECT_FALSE(card->activeInHierarchy());
+  EXPECT_EQ(SceneManager::GetActiveSceneName(), SceneNames::kGame);
   Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
   Frames(3);
   EXPECT_EQ(SceneManager::GetActiveSceneName(), SceneNames::kMenu);

@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
@@ -153,6 +154,19 @@ TEST_F(UiDrawListTest, ControlsLookPressedFocusedOrDimmed) {
   ASSERT_EQ(commands.size(), 2u) << "no ring on a control that cannot be used";
   EXPECT_LT(commands[0].color.a, 1.0f);
   EXPECT_FALSE(commands[1].focused);
+}
+
+TEST_F(UiDrawListTest, NoFocusIsDrawnOnAControlBehindAModalPanel) {
+  GameObject& object = Place("open", {100, 100, 400, 150});
+  object.AddComponent<Button>();
+  input.MoveFocus(1);
+  ASSERT_EQ(Draw().front().color, UiDrawListBuilder::kFocusColor);
+  GameObject& sheet = Place("Sheet", {0, 0, 1080, 1920});
+  sheet.AddComponent<Modal>();
+  for (const UiDrawCommand& command : Draw()) {
+    EXPECT_NE(command.color, UiDrawListBuilder::kFocusColor) << "no ring";
+    EXPECT_FALSE(command.focused);
+  }
 }
 
 }  // namespace

@@ -266,5 +266,34 @@ TEST_F(UiInputTest, AModalPanelKeepsPointerAndKeysFromTheScreenBeneath) {
   EXPECT_FALSE(input.modalShown());
 }
 
+// Escape presses the close control of the topmost panel the player can reach, and only that.
+TEST_F(UiInputTest, TheBackKeyPressesTheCloseControlOfTheTopmostPanelItCanReach) {
+  int screen = 0, lower = 0, upper = 0;
+  CountedButton("play", 0, 0, screen);
+  GameObject& first = GameObject::Create("First", &canvas);
+  Button& closeFirst = Make<Button>("closeFirst", 100, 300, 200, 100, &first);
+  closeFirst.onClick.AddListener([&lower] { ++lower; });
+  closeFirst.closesPanel = true;
+  GameObject& second = GameObject::Create("Second", &canvas);
+  Button& closeSecond = Make<Button>("closeSecond", 100, 500, 200, 100, &second);
+  closeSecond.onClick.AddListener([&upper] { ++upper; });
+  closeSecond.closesPanel = true;
+
+  EXPECT_TRUE(input.PressClose());
+  EXPECT_EQ(upper, 1) << "the panel drawn last";
+  second.SetActive(false);
+  closeFirst.interactable = false;
+  EXPECT_FALSE(input.PressClose()) << "a close control that cannot be used is not pressed";
+  closeFirst.interactable = true;
+
+  GameObject& ad = GameObject::Create("Ad", &canvas);
+  ad.AddComponent<Modal>();
+  EXPECT_FALSE(input.PressClose()) << "an ad without a close control keeps Back from the panel beneath";
+  ad.SetActive(false);
+  EXPECT_TRUE(input.PressClose());
+  EXPECT_EQ(lower, 1);
+  EXPECT_EQ(screen, 0) << "a control that closes nothing is never pressed";
+}
+
 }  // namespace
 }  // namespace tf
