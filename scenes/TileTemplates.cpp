@@ -1,5 +1,6 @@
 #include "scenes/TileTemplates.h"
 
+#include "core/FallTumble.h"
 #include "core/SetPlayerPosition.h"
 #include "core/SetTheme.h"
 #include "core/WalkingTiles.h"
@@ -80,6 +81,7 @@ GameObject& BuildTile(const char* rootName) {
   volume.center = Vector3(0.0f, kTileVolumeSize / 2.0f, 0.0f);
   volume.size = Vector3(kTileVolumeSize);
   tile.AddComponent<WalkingTiles>().msck = scenes::kBoardMask;
+  tile.AddComponent<FallTumble>();
   AddMesh(tile, Mesh::Box, TileMaterial(), Vector3(0.0f, kSlabTop - kSlabThickness / 2.0f, 0.0f),
           Vector3(kSlabWidth, kSlabThickness, kSlabWidth));
   return root;
