@@ -1,6 +1,7 @@
 // How the board reads on every shipped theme: the gems stand out on the tiles (a contrast of at
 // least 3:1 between their colours as the renderer lights a top face), and a fixed board drawn
-// on each theme matches its golden picture within a small tolerance.
+// on each theme matches its golden picture within a small tolerance. The title screens keep a
+// look of their own, whatever theme the last level drew.
 //
 // After a deliberate change of the look, regenerate the pictures with scripts/update-golden and
 // look at them before keeping them.
@@ -13,6 +14,7 @@
 #include <filesystem>
 
 #include "core/SetTheme.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Png.h"
@@ -53,6 +55,10 @@ std::array<std::uint8_t, 3> LitTop(Color color) {
   const float light = Renderer::FaceLight(kUp);
   auto byte = [&](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v * light, 0.0f, 1.0f) * 255.0f)); };
   return {byte(color.r), byte(color.g), byte(color.b)};
+}
+std::array<std::uint8_t, 3> Bytes(Color color) {
+  const auto b = color.ToBytes();
+  return {b[0], b[1], b[2]};
 }
 
 class ThemeLookTest : public GameSceneTest {
@@ -136,6 +142,36 @@ TEST_F(ThemeLookTest, AFixedBoardOnEveryThemeLooksAsItsGoldenPicture) {
     OpenWithTheme(shipped.themes[i]);
     ExpectCloseToGolden("theme-" + ThemeName(i), Draw());
   }
+}
+
+// The menu's backdrop is its own: the first menu of a run and the menu after a level of any
+// theme are the same picture (the turning gem aside), and the splash shares the backdrop. Its
+// gem stands out on it.
+TEST_F(ThemeLookTest, TheTitleScreensLookTheSameBeforeAndAfterALevel) {
+  auto menuWithoutItsGem = [&] {
+    game.engine.scenes().RequestLoad(SceneNames::kMenu);
+    Frames(2);
+    GameObject::Find("MenuGem")->SetActive(false);
+    return Draw();
+  };
+  const Framebuffer first = menuWithoutItsGem();
+  OpenWithTheme(shipped.themes.back());
+  ASSERT_TRUE(Material::Shared("Gradient")->HasColor("_ColorA")) << "the level drew a theme";
+  const Framebuffer after = menuWithoutItsGem();
+  EXPECT_TRUE(first.rgb == after.rgb);
+
+  game.engine.scenes().RequestLoad(SceneNames::kMenu);
+  Frames(2);
+  const Camera* camera = Camera::Main(game.engine.world());
+  ASSERT_TRUE(camera && camera->background);
+  const Color stone = GameObject::Find("MenuGem")->GetComponent<MeshRenderer>()->material->GetColor("_Color");
+  for (const char* end : {"_ColorA", "_ColorB"})
+    EXPECT_GE(ContrastRatio(LitTop(stone), Bytes(camera->background->GetColor(end))), 3.0) << end;
+
+  game.engine.scenes().RequestLoad(SceneNames::kSplash);
+  Frames(1);
+  const Framebuffer splash = Draw();
+  EXPECT_TRUE(std::equal(splash.rgb.begin(), splash.rgb.begin() + 3 * kWidth, first.rgb.begin())) << "the same sky at the top";
 }
 
 }  // namespace
