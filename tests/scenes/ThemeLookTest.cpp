@@ -19,6 +19,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Png.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sparkle.h"
 #include "platform/scene/World.h"
 #include "scenes/GameScenes.h"
 #include "tests/support/GameSceneFixture.h"
@@ -145,13 +146,14 @@ TEST_F(ThemeLookTest, AFixedBoardOnEveryThemeLooksAsItsGoldenPicture) {
 }
 
 // The menu's backdrop is its own: the first menu of a run and the menu after a level of any
-// theme are the same picture (the turning gem aside), and the splash shares the backdrop. Its
-// gem stands out on it.
+// theme are the same picture (what moves with the clock aside: the turning gem and the title's
+// glint), and the splash shares the backdrop. Its gem stands out on it.
 TEST_F(ThemeLookTest, TheTitleScreensLookTheSameBeforeAndAfterALevel) {
   auto menuWithoutItsGem = [&] {
     game.engine.scenes().RequestLoad(SceneNames::kMenu);
     Frames(2);
     GameObject::Find("MenuGem")->SetActive(false);
+    GameObject::Find("LogoGem")->GetComponent<Sparkle>()->SetEnabled(false);
     return Draw();
   };
   const Framebuffer first = menuWithoutItsGem();
