@@ -16,7 +16,22 @@ struct Flags {
   bool window = false;
   bool terminal = false;
   bool headless = false;
+  std::string frameSize;
 };
+
+// The widest side a headless frame may have, so a typo cannot ask for gigabytes.
+constexpr int kLargestFrameSide = 4096;
+
+// "WIDTHxHEIGHT" in pixels, each side from 1 to kLargestFrameSide.
+bool ReadFrameSize(const std::string& text, int& width, int& height) {
+  int w = 0, h = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x') return false;
+  if (w < 1 || h < 1 || w > kLargestFrameSide || h > kLargestFrameSide) return false;
+  width = w;
+  height = h;
+  return true;
+}
 
 // The options, and which of them do not fit together: CLI11 refuses those as parse errors.
 void Declare(CLI::App& cli, CommandLine& line, Flags& flags) {
@@ -41,6 +56,15 @@ void Declare(CLI::App& cli, CommandLine& line, Flags& flags) {
   cli.add_option("--assets", line.assets, "The assets folder")->check(CLI::ExistingDirectory);
   CLI::Option* audioOut = cli.add_option("--audio-out", line.audioOut, "With --scenario: write the run's sound here (16-bit PCM WAV, 48 kHz stereo)");
   CLI::Option* frameOut = cli.add_option("--frame-out", line.frameOut, "With --scenario: write the last drawn frame here (PNG)");
+  CLI::Option* frameSize =
+      cli.add_option("--frame-size", flags.frameSize, "With --scenario: the headless screen in pixels, WIDTHxHEIGHT (default 540x960)")
+          ->check(CLI::Validator(
+              [](const std::string& text) {
+                int w = 0, h = 0;
+                return ReadFrameSize(text, w, h) ? std::string()
+                                                 : "wants WIDTHxHEIGHT in pixels, up to " + std::to_string(kLargestFrameSide) + " a side";
+              },
+              "WxH"));
 
   window->excludes(terminal)->excludes(headless);
   terminal->excludes(headless);
@@ -49,6 +73,7 @@ void Declare(CLI::App& cli, CommandLine& line, Flags& flags) {
   scenario->excludes(autoplay);
   audioOut->needs(scenario);
   frameOut->needs(scenario);
+  frameSize->needs(scenario);
   cli.footer("Exit codes: 0 done, 1 the game cannot start, 2 the command line or the scenario file cannot be used, "
              "3 a scenario step or an autoplayed level failed.");
 }
@@ -89,6 +114,7 @@ std::optional<CommandLine> CommandLine::Read(int argc, const char* const* argv, 
     return std::nullopt;
   }
   line.frontend = FrontendOf(line, flags);
+  if (!flags.frameSize.empty()) ReadFrameSize(flags.frameSize, line.frameWidth, line.frameHeight);
   exitCode = 0;
   return line;
 }

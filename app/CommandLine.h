@@ -20,6 +20,8 @@ struct CommandLine {
   std::optional<std::uint32_t> seed{};
   std::filesystem::path audioOut{};     // a scenario's sound as WAV
   std::filesystem::path frameOut{};     // a scenario's last frame as PNG
+  int frameWidth = 540;                 // the headless screen a scenario draws, portrait
+  int frameHeight = 960;
   int frames = 0;                       // the window closes after this many frames; 0: when the player closes it
 
   // Exit code of a command line that cannot be used: one line on stderr says why.

@@ -37,7 +37,9 @@ int RunHeadless(const CommandLine& line, const fs::path& assets) {
                             .storeFile = line.store,
                             .seed = line.seed,
                             .audioOut = line.audioOut,
-                            .frameOut = line.frameOut},
+                            .frameOut = line.frameOut,
+                            .frameWidth = line.frameWidth,
+                            .frameHeight = line.frameHeight},
                            std::cout, std::cerr);
   }
   if (line.autoplay > 0) {

@@ -26,8 +26,11 @@ std::vector<LevelTheme> ThemeSettings::Read(const Settings& settings) {
   for (size_t i = 0; i < count; ++i) {
     const std::string at = "themes[" + std::to_string(i) + "]";
     settings.Section(at);
-    themes.push_back({ReadColour(settings, at + ".fog"), ReadColour(settings, at + ".gradientOuter"),
-                      ReadColour(settings, at + ".player")});
+    LevelTheme theme{ReadColour(settings, at + ".fog"), ReadColour(settings, at + ".gradientOuter"),
+                     ReadColour(settings, at + ".player")};
+    // Settings written before the gems had a colour of their own still open.
+    if (settings.Has(at + ".gem")) theme.GemColor = ReadColour(settings, at + ".gem");
+    themes.push_back(theme);
   }
   if (themes.empty()) throw SettingsError("settings: \"themes\" must hold at least one theme");
   return themes;

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/HintMarker.h"
 #include "core/LevelCreator.h"
+#include "core/SetGemColour.h"
 #include "core/SetTheme.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -77,6 +78,9 @@ void BuildGameScene(const GameConfig& config) {
   theme.m_FogMaterial = Material::Shared("Fog");
   theme.m_PlayerMaterial = Material::Shared("Player");
   theme.m_GemMaterial = Material::Shared("Gem");
+  SetGemColour& stones = theme.gameObject().AddComponent<SetGemColour>();
+  stones.theme = &theme;
+  stones.m_StoneMaterial = Material::Shared(TileTemplates::kStoneMaterial);
 
   GameObject& board = GameObject::Create("Board");
   GameBoardCreator& reader = board.AddComponent<GameBoardCreator>();

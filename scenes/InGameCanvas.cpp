@@ -10,6 +10,7 @@
 #include "scenes/ui/Layout.h"
 #include "scenes/ui/ModalCard.h"
 #include "scenes/ui/Palette.h"
+#include "screens/ControlsHint.h"
 #include "screens/InGameUI.h"
 
 namespace tf {
@@ -63,13 +64,16 @@ Scrollbar& BuildHud(const UiKit& kit, GameObject& canvas, InGameUI& screen) {
   return gemBar;
 }
 
-// A dark card above the bottom row, clear of the board in the middle.
+// A dark card above the bottom row, clear of the board in the middle. It names the controls
+// of the front-end in use.
 void BuildTutorial(const UiKit& kit, GameObject& canvas, InGameUI& screen) {
   GameObject& tutorial = kit.MakeCard(
       canvas, "m_Tutorials", {.place = Anchor::Pin(Anchor::kBottom, {960, 240}, {0, -kBottomRow - 180}), .face = Palette::kVeil});
   screen.m_Tutorials = &tutorial;
-  kit.MakeLabel(tutorial, "Hint", {.text = "Swipe to slide the cube. Every tile you leave falls away: take every gem.",
-                                   .place = Anchor::Fill(32), .fontSize = 42});
+  Text& hint = kit.MakeLabel(tutorial, "Hint", {.place = Anchor::Fill(32), .fontSize = 42});
+  ControlsHint& controls = hint.gameObject().AddComponent<ControlsHint>();
+  controls.touch = "Swipe to slide the cube. Every tile you leave falls away: take every gem.";
+  controls.keyboard = "Arrows or WASD slide the cube. Every tile you leave falls away: take every gem.";
 }
 
 // The end-of-level cards sit above the tutorial card, which may stay; their main action on

@@ -21,7 +21,7 @@ Anchor::Placement At(float x, float y, Vector2 size, Vector2 offset = {0.0f, 0.0
 void BuildMain(const UiKit& kit, GameObject& canvas, Menu& menu) {
   GameObject& main = kit.MakePanel(canvas, "m_MainMenupannel", {});
   menu.m_MainMenupannel = &main;
-  kit.MakeLabel(main, "Title", {.text = "Tilefall", .place = At(0.5f, 0.13f, {960, 200}), .fontSize = 150, .bold = true});
+  // The title is the scene's, spelled in tiles above this panel.
   menu.m_LevelNumber = &kit.MakeLabel(main, "m_LevelNumber", {.place = At(0.5f, 0.27f, {800, 110}), .fontSize = 70});
   menu.m_PlayButton = &kit.MakeButton(
       main, "m_PlayButton", {.caption = "Play", .place = At(0.5f, 0.56f, {600, 200}), .face = Palette::kAccent, .fontSize = 90});
@@ -43,10 +43,12 @@ void BuildMain(const UiKit& kit, GameObject& canvas, Menu& menu) {
   menu.m_FacebookButton = Social("m_FacebookButton", "Facebook", 375);
 }
 
+// The panels over the main one keep their headings under the title in tiles, which shows
+// through their veil.
 void BuildSettings(const UiKit& kit, GameObject& canvas, Menu& menu) {
   GameObject& settings = kit.MakePanel(canvas, "m_SettingPannel", {.color = Palette::kVeil});
   menu.m_SettingPannel = &settings;
-  kit.MakeLabel(settings, "Title", {.text = "Settings", .place = At(0.5f, 0.18f, {Layout::kTextWidth, Layout::kHeadingHeight}),
+  kit.MakeLabel(settings, "Title", {.text = "Settings", .place = At(0.5f, 0.25f, {Layout::kTextWidth, Layout::kHeadingHeight}),
                                     .fontSize = 100, .bold = true});
   const Vector2 toggle{Layout::kRowWidth, 130};
   menu.m_SoundButton = &kit.MakeToggle(settings, "m_SoundButton", {.caption = "Mute sound", .place = At(0.5f, 0.34f, toggle)});
@@ -82,7 +84,7 @@ void BuildFirstRun(const UiKit& kit, GameObject& canvas, Menu& menu) {
   GameObject& firstRun = kit.MakePanel(canvas, "m_GdprPannel", {.color = Palette::kVeil});
   menu.m_GdprPannel = &firstRun;
   kit.MakeLabel(firstRun, "Welcome", {.text = "Welcome to Tilefall!",
-                                      .place = At(0.5f, 0.22f, {Layout::kTextWidth, Layout::kHeadingHeight}),
+                                      .place = At(0.5f, 0.265f, {Layout::kTextWidth, Layout::kHeadingHeight}),
                                       .fontSize = 84, .bold = true});
   kit.MakeLabel(firstRun, "Question",
                 {.text = "Tilefall is free because of ads. With your consent, we show ads picked for you. You can change "

@@ -3,26 +3,26 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiKit.h"
 #include "scenes/AdAdapter.h"
 #include "scenes/GameConfig.h"
 #include "scenes/SoundSetup.h"
+#include "scenes/TitleView.h"
 #include "scenes/ui/Palette.h"
 #include "screens/SplashScreen.h"
 
 namespace tf {
 
 void BuildSplashScene(const GameConfig& config) {
+  // The title in tiles over the night backdrop, as the menu shows it, and the progress under it.
+  TitleView::BuildCamera();
+  TitleView::BuildLogo({0.5f, 0.42f}, 0.86f);
   GameObject& canvas = GameObject::Create("Canvas");
   canvas.AddComponent<Canvas>();
-  canvas.AddComponent<Image>().color = Palette::kNight;
   const UiKit kit(Palette::Style());
-  const Vector2 line{1000, 220};
-  kit.MakeLabel(canvas, "Title", {.text = "Tilefall", .place = Anchor::At({0.5f, 0.42f}, line), .fontSize = 170, .bold = true});
   Text& loading = kit.MakeLabel(
-      canvas, "m_LoadingText", {.place = Anchor::At({0.5f, 0.6f}, line), .fontSize = 56, .color = Palette::kQuiet});
+      canvas, "m_LoadingText", {.place = Anchor::At({0.5f, 0.66f}, {1000, 220}), .fontSize = 56, .color = Palette::kQuiet});
 
   GameObject& splash = GameObject::Create("SplashScreen");
   SplashScreen& screen = splash.AddComponent<SplashScreen>();

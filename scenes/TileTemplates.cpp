@@ -1,10 +1,13 @@
 #include "scenes/TileTemplates.h"
 
+#include "core/FallTumble.h"
 #include "core/SetPlayerPosition.h"
+#include "core/SetTheme.h"
 #include "core/WalkingTiles.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Sparkle.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/Layers.h"
 
@@ -22,20 +25,41 @@ constexpr float kGemVolumeSize = 0.5f;
 constexpr float kSlabTop = 0.2f;
 constexpr float kSlabThickness = 0.3f;
 constexpr float kSlabWidth = 0.9f;
-const Vector3 kGemShape{0.36f, 0.5f, 0.36f};
+// A cut stone a little wider than tall, so its table and crown face the camera above the board.
+const Vector3 kGemShape{0.46f, 0.4f, 0.46f};
 constexpr float kGlowWidth = 0.5f;
+// The facet that mirrors the light flashes near white.
+constexpr Color kStoneShine{1.0f, 1.0f, 1.0f, 0.7f};
 
 std::shared_ptr<Material> TileMaterial() {
   auto material = Material::Shared("Tile");
-  material->SetDefaultColor("_Color", Color{0.94f, 0.94f, 0.97f, 1.0f});
+  material->SetDefaultColor("_Color", TileTemplates::kTileColour);
   return material;
 }
 
-// Gems take the fog colour of the theme, so the gem material starts as the fog does.
+// The gem material takes the fog colour of the theme: here it is the glow under the stone,
+// so it starts as the fog does.
 std::shared_ptr<Material> GemMaterial() {
   auto material = Material::Shared("Gem");
   material->SetDefaultColor("_Color", Color{0.56f, 0.76f, 0.96f, 1.0f});
   return material;
+}
+
+// The stones wear the theme's own gem colour (SetGemColour); a ruby until one is drawn.
+std::shared_ptr<Material> StoneMaterial() {
+  auto material = Material::Shared(TileTemplates::kStoneMaterial);
+  material->SetDefaultColor("_Color", LevelTheme::kDefaultGemColor);
+  material->SetDefaultColor("_Shine", kStoneShine);
+  return material;
+}
+
+// Now and then a glint on the stone's crown, towards the light.
+void AddGlint(GameObject& gem) {
+  Sparkle& glint = gem.AddComponent<Sparkle>();
+  glint.offset = Vector3(0.07f, 0.12f, -0.06f);
+  glint.size = 0.055f;
+  glint.period = 5.0f;
+  glint.flash = 0.3f;
 }
 
 void AddMesh(GameObject& object, Mesh mesh, std::shared_ptr<Material> material, Vector3 center, Vector3 size) {
@@ -57,6 +81,7 @@ GameObject& BuildTile(const char* rootName) {
   volume.center = Vector3(0.0f, kTileVolumeSize / 2.0f, 0.0f);
   volume.size = Vector3(kTileVolumeSize);
   tile.AddComponent<WalkingTiles>().msck = scenes::kBoardMask;
+  tile.AddComponent<FallTumble>();
   AddMesh(tile, Mesh::Box, TileMaterial(), Vector3(0.0f, kSlabTop - kSlabThickness / 2.0f, 0.0f),
           Vector3(kSlabWidth, kSlabThickness, kSlabWidth));
   return root;
@@ -84,7 +109,8 @@ Template GemTileTemplate() {
     BoxCollider& volume = gem.AddComponent<BoxCollider>();
     volume.isTrigger = true;
     volume.size = Vector3(kGemVolumeSize);
-    AddMesh(gem, Mesh::Gem, GemMaterial(), Vector3(0.0f), kGemShape);
+    AddMesh(gem, Mesh::CutGem, StoneMaterial(), Vector3(0.0f), kGemShape);
+    AddGlint(gem);
     // Just above the slab so it never fights the slab's top for a pixel.
     GameObject& glow = GameObject::Create("GemGlow", &root);
     AddMesh(glow, Mesh::Quad, GemMaterial(), Vector3(0.0f, kSlabTop + 0.01f, 0.0f), Vector3(kGlowWidth, 1.0f, kGlowWidth));

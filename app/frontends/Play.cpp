@@ -16,6 +16,7 @@
 #include "navigation/SceneNames.h"
 #include "platform/Engine.h"
 #include "platform/base/MessageLine.h"
+#include "platform/input/Input.h"
 #include "platform/services/Debug.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/Services.h"
@@ -66,6 +67,7 @@ int PlayTerminalSession(GameSession& game) {
   if (const SdlLibrary* sdl = SdlLibrary::Load()) sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   UseDevices(engine);
   engine.services().application.clipboardWriter = TerminalClipboard::Set;
+  engine.input().SetKind(InputKind::Keyboard);  // a terminal has its keys, whatever its mouse reports
   TerminalFrontend::Hooks hooks = TerminalHooksFor(view);
   hooks.pollDevices = [&engine] { PumpAudioEvents(engine); };
   game.Begin(SceneNames::kSplash);

@@ -54,9 +54,18 @@ Axes Combined(const std::set<SDL_Scancode>& keys) {
   return {static_cast<float>(right) - static_cast<float>(left), static_cast<float>(up) - static_cast<float>(down)};
 }
 
+// A phone's window is driven by touch from the start; a desktop's by its keys until a finger
+// touches the screen.
+InputKind StartingKind() {
+  const std::string platform = SDL_GetPlatform();
+  return platform == "Android" || platform == "iOS" ? InputKind::Touch : InputKind::Keyboard;
+}
+
 }  // namespace
 
-WindowInput::WindowInput(Engine& engine, const WindowFrontend::Hooks& hooks) : engine_(engine), hooks_(hooks) {}
+WindowInput::WindowInput(Engine& engine, const WindowFrontend::Hooks& hooks) : engine_(engine), hooks_(hooks) {
+  engine_.input().SetKind(StartingKind());
+}
 
 void WindowInput::SetFrameSize(int width, int height) {
   frameWidth_ = width;
@@ -74,6 +83,7 @@ void WindowInput::Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       if (Typing() && hooks_.type) hooks_.type(event.text.text);
       break;
+    case SDL_FINGERDOWN: engine_.input().SetKind(InputKind::Touch); break;
     case SDL_MOUSEBUTTONDOWN: PointerDown(event.button); break;
     case SDL_MOUSEMOTION: PointerMove(event.motion); break;
     case SDL_MOUSEBUTTONUP: PointerUp(event.button); break;
@@ -91,6 +101,7 @@ void WindowInput::KeyDown(const SDL_KeyboardEvent& key) {
   const std::string name = Sdl().GetKeyName(key.keysym.sym);
   if (!name.empty()) engine_.input().QueueKey(name);
   if (IsDirection(key.keysym.scancode) && !(hooks_.modal && hooks_.modal())) {
+    engine_.input().SetKind(InputKind::Keyboard);
     held_.insert(key.keysym.scancode);
     pressed_.insert(key.keysym.scancode);
   }
@@ -129,6 +140,8 @@ void WindowInput::FocusChanged(Uint8 windowEvent) {
 
 void WindowInput::PointerDown(const SDL_MouseButtonEvent& button) {
   if (button.button != SDL_BUTTON_LEFT) return;
+  // SDL also reports a finger as the mouse, marked as such.
+  if (button.which == SDL_TOUCH_MOUSEID) engine_.input().SetKind(InputKind::Touch);
   pointerDown_ = true;
   downX_ = button.x;
   downY_ = button.y;

@@ -18,7 +18,9 @@ class Engine;
 // - the mouse (or a finger) presses, drags and releases the UI's controls; Tab, Shift-Tab, Enter,
 //   Backspace and Escape work them; typed text fills the focused field;
 // - while a text field has the focus, keys are typing: none reaches the game or the axes;
-// - focus loss pauses, SDL_QUIT asks to close, and a removed sound device is passed on.
+// - focus loss pauses, SDL_QUIT asks to close, and a removed sound device is passed on;
+// - the game is told what the player drives it with: the keys on a desktop (touch on a phone)
+//   from the start, touch once a finger touches the screen, the keys again at a direction key.
 class WindowInput {
  public:
   WindowInput(Engine& engine, const WindowFrontend::Hooks& hooks);

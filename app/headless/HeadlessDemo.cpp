@@ -13,6 +13,7 @@
 #include "platform/base/MessageLine.h"
 #include "platform/data/Resources.h"
 #include "platform/data/Store.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
@@ -56,7 +57,10 @@ std::unique_ptr<GameSession> StartSession(const DemoOptions& options) {
   session.storeFile = options.storeFile;
   session.seed = options.seed;
   session.echoLogToStderr = false;
-  return std::make_unique<GameSession>(session);
+  auto game = std::make_unique<GameSession>(session);
+  // Played as on a phone, its moves come in as a swipe's would.
+  game->engine().input().SetKind(InputKind::Touch);
+  return game;
 }
 
 void ShowSplash(GameSession& game, const DemoOptions& options, std::ostream& say) {

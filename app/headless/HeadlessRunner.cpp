@@ -285,6 +285,8 @@ int Play(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
   PrepareGame(engine, scenario, file);
   // A screen drawn only when something reads it: shares, captures and --frame-out.
   GameView view(engine, options.frameWidth, options.frameHeight, /*drawOnRead=*/true);
+  // The headless screen stands for a phone's, so the texts name its touch controls.
+  engine.input().SetKind(InputKind::Touch);
   game->Begin(scenario.scene.value_or(SceneNames::kSplash));
   // Declared after the view and the game, so they write before either goes.
   const std::optional<AtRunEnd> frameWriter = FrameWriter(view, options, err);

@@ -4,15 +4,22 @@
 #include <string>
 #include <string_view>
 
+#include "platform/input/InputKind.h"
+
 namespace tf {
 
 // Abstract input as the front-ends and the headless runner feed it: the axes "Horizontal"
-// and "Vertical" as raw values (no smoothing, no dead zone), and key presses that count for
-// exactly one frame.
+// and "Vertical" as raw values (no smoothing, no dead zone), key presses that count for
+// exactly one frame, and what kind of controls the player has in hand.
 class Input {
  public:
   static float GetAxisRaw(std::string_view axis);
   static bool GetKeyDown(std::string_view key);
+  static InputKind Kind();
+
+  // A front-end sets it when it starts, and again when the player picks up other controls.
+  void SetKind(InputKind kind) { kind_ = kind; }
+  InputKind kind() const { return kind_; }
 
   void SetAxis(std::string_view axis, float value) { axes_[std::string(axis)] = value; }
   float Axis(std::string_view axis) const {
@@ -32,6 +39,7 @@ class Input {
   std::map<std::string, float, std::less<>> axes_;
   std::set<std::string, std::less<>> queued_;
   std::set<std::string, std::less<>> pressed_;
+  InputKind kind_ = InputKind::Touch;
 };
 
 }  // namespace tf

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "platform/base/Math.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
 namespace tf {
@@ -14,6 +17,11 @@ class Camera : public Component {
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClip = 0.1f;      // units along the view; nearer geometry is cut away
   float farClip = 200.0f;     // units along the view; farther triangles are not drawn
+  // What the view shows behind the scene ("_ColorB" at the top, "_ColorA" at the bottom) and
+  // what sinking objects fade into ("_Color"). Unset, the shared "Gradient" and "Fog"
+  // materials, which a level's theme writes; a scene with a look of its own sets both.
+  std::shared_ptr<Material> background;
+  std::shared_ptr<Material> fog;
 
   // The camera that draws the view: the active one tagged "MainCamera", else the first
   // Camera on an active object (in creation order); null when there is none.

@@ -12,6 +12,7 @@ class ParticleEffect : public Component {
   float lifetime = 1.0f;
   int count = 24;
   float speed = 2.0f;
+  float size = 0.07f;  // units: a particle's half width when it sets off; it shrinks as it fades
   Color color;
 
   void Start() override;

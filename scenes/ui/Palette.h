@@ -16,6 +16,12 @@ struct Palette {
   static constexpr Color kVeil{0.08f, 0.1f, 0.2f, 0.82f};     // the night over what lies behind a panel
   static constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.35f};     // under a HUD text or bar over the 3D view
   static constexpr Color kDim{0.08f, 0.1f, 0.2f, 0.6f};       // the screen behind a card that waits for an answer
+  // The splash's and the menu's 3D backdrop, from the top of the screen to the bottom, and
+  // the pieces of the title drawn over it.
+  static constexpr Color kBackdropTop{0.05f, 0.06f, 0.15f, 1.0f};
+  static constexpr Color kBackdropBottom{0.17f, 0.2f, 0.43f, 1.0f};
+  static constexpr Color kCube{1.0f, 0.42f, 0.3f, 1.0f};       // the cube of the title, as a level's before its theme
+  static constexpr Color kGem{0.3f, 0.86f, 0.98f, 1.0f};       // the title's gem: bright on the night
 
   static UiStyle Style();
 };

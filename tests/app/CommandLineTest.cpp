@@ -38,6 +38,11 @@ TEST_F(CommandLineTest, OptionsThatDoNotFitTogetherAreRefusedInOneLine) {
       {{"--headless", "--scenario", scenario, "--autoplay", "1"}, "--autoplay"},
       {{"--window", "--scenario", scenario}, "--scenario"},
       {{"--terminal", "--autoplay", "2"}, "--autoplay"},
+      {{"--headless", "--autoplay", "1", "--frame-size", "90x160"}, "--frame-size"},
+      {{"--headless", "--scenario", scenario, "--frame-size", "90*160"}, "--frame-size"},
+      {{"--headless", "--scenario", scenario, "--frame-size", "0x160"}, "--frame-size"},
+      {{"--headless", "--scenario", scenario, "--frame-size", "90x5000"}, "--frame-size"},
+      {{"--headless", "--scenario", scenario, "--frame-size", "90x160x2"}, "--frame-size"},
       // CLI11's own mistakes.
       {{"--no-such-option"}, "--no-such-option"},
       {{"--headless", "stray"}, "stray"},

@@ -45,6 +45,33 @@ TEST_F(FallingTileTest, TheLeftTileSwitchesOffAtOnceSinksAndIsGoneAfterTwoSecond
   EXPECT_FALSE(Mover().isMoving) << "the way back is closed";
 }
 
+// The tile tips over more the further it has fallen, but drops straight down on the falling
+// rule's timing; one that stands still stays square.
+TEST_F(FallingTileTest, AFallingTileTumblesOnTheFallsOwnPath) {
+  OpenLevel({"100"});
+  GameObject& left = RootAt(-1.0f)->transform().GetChild(0).gameObject();
+  GameObject& standing = RootAt(1.0f)->transform().GetChild(0).gameObject();
+  const Vector3 from = left.transform().position();
+  Mover().MoveRight();
+  while (left.GetComponent<BoxCollider>()->enabled()) Frames(1);
+  const double leftAt = game.engine.clock().time();
+  float turned = 0.0f;
+  for (int frame = 0; frame < 60; ++frame) {
+    Frames(1);
+    const Vector3 at = left.transform().position();
+    EXPECT_EQ(at.x, from.x);
+    EXPECT_EQ(at.z, from.z);
+    const float fallen = from.y - at.y;
+    EXPECT_NEAR(fallen, 50.0f * static_cast<float>(game.engine.clock().time() - leftAt), 1.0f) << "100 units in 2 s";
+    const float degrees = glm::degrees(glm::angle(left.transform().rotation()));
+    EXPECT_GE(degrees, turned) << "it keeps tipping the same way";
+    EXPECT_LE(degrees, 45.0f + 1e-3f);
+    turned = degrees;
+  }
+  EXPECT_GT(turned, 40.0f);
+  EXPECT_EQ(standing.transform().rotation(), IdentityRotation());
+}
+
 TEST_F(FallingTileTest, LeavingAGemTileHidesItsThirdChild) {
   OpenLevel({"100"});
   GameObject* middle = RootAt(0.0f);

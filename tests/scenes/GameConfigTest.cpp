@@ -26,10 +26,23 @@ TEST(GameConfigTest, TheShippedSettingsAreGood) {
   EXPECT_FALSE(config.screens.links.youtube.empty());
 }
 
+// Settings from before the gems had a colour of their own still open, with a ruby for them.
+TEST(GameConfigTest, AThemeWithoutAGemColourGetsTheDefaultOne) {
+  Settings settings = Shipped();
+  settings.Merge({{"themes", json::array({{{"fog", "#FFFFFF"}, {"gradientOuter", "#000000"}, {"player", "#FF0000"}},
+                                          {{"fog", "#FFFFFF"}, {"gradientOuter", "#000000"}, {"player", "#FF0000"}, {"gem", "#336699"}}})}});
+  const GameConfig config = GameConfig::FromSettings(settings);
+  ASSERT_EQ(config.themes.size(), 2u);
+  EXPECT_EQ(config.themes[0].GemColor, LevelTheme::kDefaultGemColor);
+  EXPECT_EQ(config.themes[1].GemColor.ToBytes(), (std::array<std::uint8_t, 4>{0x33, 0x66, 0x99, 255}));
+}
+
 TEST(GameConfigTest, ABadSettingIsNamedByItsPathWithArrayIndexes) {
   const json theme = {{"fog", "#FFFFFF"}, {"gradientOuter", "#000000"}, {"player", "#FF0000"}};
   json badTheme = theme;
   badTheme["gradientOuter"] = "blue";
+  json badGem = theme;
+  badGem["gem"] = "#12345";
   struct Case {
     json overrides;
     std::string message;
@@ -38,6 +51,8 @@ TEST(GameConfigTest, ABadSettingIsNamedByItsPathWithArrayIndexes) {
       {{{"themes", json::array({theme, badTheme})}},
        R"(settings: "themes[1].gradientOuter" must be a colour such as #A8E6F0, got "blue")"},
       {{{"themes", json::array({theme, 5})}}, R"(settings: "themes[1]" must be an object, got 5)"},
+      {{{"themes", json::array({badGem})}},
+       R"(settings: "themes[0].gem" must be a colour such as #A8E6F0, got "#12345")"},
       {{{"sound", {{"m_LoopSound", json::array({{{"clipName", "BGMUSIC1"}, {"file", "../up.wav"}, {"volume", 0.5}}})}}}},
        R"(settings: "sound.m_LoopSound[0].file" must be a file name ending in .wav or .ogg, without folders, got "../up.wav")"},
       // Only the music is streamed; the effects are read whole, as WAV.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/SetTheme.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -17,6 +18,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
+#include "scenes/TileTemplates.h"
 #include "tests/support/GameSceneFixture.h"
 
 namespace tf::testing {
@@ -35,6 +37,7 @@ class GameViewTest : public GameSceneTest {
     Material::Shared("Gradient")->SetColor("_ColorB", Color{0.12f, 0.2f, 0.48f, 1.0f});
     Material::Shared("Fog")->SetColor("_Color", fog);
     Material::Shared("Gem")->SetColor("_Color", fog);
+    Material::Shared(TileTemplates::kStoneMaterial)->SetColor("_Color", LevelTheme::kDefaultGemColor);
     Material::Shared("Player")->SetColor("_Color", Color{1.0f, 0.42f, 0.3f, 1.0f});
   }
   Framebuffer Draw(int width = 90, int height = 160) {

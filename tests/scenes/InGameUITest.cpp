@@ -9,6 +9,7 @@
 #include "core/GameEvents.h"
 #include "monetization/MonetizationEvents.h"
 #include "platform/data/KeyValueStore.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Text.h"
@@ -64,6 +65,22 @@ TEST_F(InGameUITest, TheFirstLevelShowsItsNumberAndTheTutorial) {
     EXPECT_FALSE(Shown("m_LevelCompleteUi"));
     EXPECT_FALSE(Shown("m_AllLevelComplete"));
   }
+}
+
+// The tutorial names the controls the front-end reports, and follows a change while it shows.
+TEST_F(InGameUITest, TheTutorialNamesTheControlsInHand) {
+  auto tutorial = [&] { return GameObject::Find("m_Tutorials")->transform().GetChild(0).gameObject().GetComponent<Text>()->text; };
+  game.engine.input().SetKind(InputKind::Keyboard);
+  OpenLevel({"10"});
+  EXPECT_TRUE(tutorial().starts_with("Arrows or WASD slide the cube.")) << tutorial();
+  game.engine.input().SetKind(InputKind::Touch);
+  Frames(1);
+  EXPECT_TRUE(tutorial().starts_with("Swipe to slide the cube.")) << tutorial();
+  game.engine.input().SetKind(InputKind::Keyboard);
+  OpenLevel({"10"});
+  game.engine.input().SetKind(InputKind::Touch);
+  OpenLevel({"10"});
+  EXPECT_TRUE(tutorial().starts_with("Swipe")) << "a new level names them anew: " << tutorial();
 }
 
 TEST_F(InGameUITest, EveryFifthCountedPressOfRestartOrHomeAsksForAnInterstitial) {

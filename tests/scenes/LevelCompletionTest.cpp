@@ -7,6 +7,8 @@
 
 #include "core/GameEvents.h"
 #include "platform/data/KeyValueStore.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/scene/Template.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Services.h"
 #include "platform/time/Clock.h"
@@ -118,6 +120,45 @@ TEST_F(LevelCompletionTest, CelebrationAfterHalfASecondThenTheNextLevelTwoSecond
   EXPECT_EQ(game.engine.scenes().activationCount(), scene + 1) << "the reload comes at the next frame";
   EXPECT_EQ(game.engine.scenes().activeSceneName(), "Game");
   EXPECT_EQ(Position(), Vector3(0.5f, 0.6f, 0.0f)) << "Level2 puts the start on the right";
+}
+
+// The camera stands further back over a larger board, so the celebration grows with it: boards
+// up to 3 cells a side get the plain burst, larger ones more, faster and larger particles up to
+// the 8x8 board, and past it no more. It lasts two seconds on every board.
+TEST_F(LevelCompletionTest, TheCelebrationGrowsWithTheBoardWithinReason) {
+  struct Burst {
+    int count;
+    float speed, size, lifetime;
+  };
+  auto burstOn = [&](int side) {
+    std::vector<std::string> rows(static_cast<size_t>(side), std::string(static_cast<size_t>(side), '0'));
+    rows[0][0] = '1';
+    OpenLevel(rows);
+    Frames(1);
+    GameObject* effect = Template::Instantiate(Manager().p_CompleteEffect);
+    const ParticleEffect& made = *effect->GetComponent<ParticleEffect>();
+    const Burst burst{made.count, made.speed, made.size, made.lifetime};
+    GameObject::Destroy(effect);
+    return burst;
+  };
+  const Burst plain = burstOn(3);
+  EXPECT_EQ(burstOn(2).count, plain.count);
+  float lastSize = plain.size;
+  int lastCount = plain.count;
+  for (int side : {5, 8}) {
+    SCOPED_TRACE(side);
+    const Burst burst = burstOn(side);
+    EXPECT_GT(burst.count, lastCount);
+    EXPECT_GT(burst.size, lastSize);
+    EXPECT_FLOAT_EQ(burst.speed / plain.speed, burst.size / plain.size) << "it spreads as far as it has grown";
+    EXPECT_EQ(burst.lifetime, plain.lifetime);
+    lastSize = burst.size;
+    lastCount = burst.count;
+  }
+  EXPECT_LE(lastCount, 3 * plain.count);
+  const Burst huge = burstOn(16);
+  EXPECT_EQ(huge.count, lastCount);
+  EXPECT_EQ(huge.size, lastSize);
 }
 
 TEST_F(LevelCompletionTest, TheWonCubeSpinsOnlyWhileItIsNotStepping) {

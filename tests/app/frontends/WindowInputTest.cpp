@@ -137,5 +137,26 @@ TEST_F(WindowInputTest, ThePointerPressesDragsAndReleasesAndALongDragIsASwipe) {
   EXPECT_EQ(Frame(), std::make_pair(0.0f, -1.0f)) << "a drag down the screen moves the cube down the board";
 }
 
+// A desktop's window starts on its keys; a finger, or the mouse SDL makes of one, turns the
+// game to touch, and a direction key turns it back. A mouse click or a key that moves nothing
+// changes nothing.
+TEST_F(WindowInputTest, TheGameIsToldWhetherKeysOrTouchDriveIt) {
+  EXPECT_EQ(engine.input().kind(), InputKind::Keyboard);
+  Send({Mouse(SDL_MOUSEBUTTONDOWN, 100, 500), Mouse(SDL_MOUSEBUTTONUP, 100, 500)});
+  EXPECT_EQ(engine.input().kind(), InputKind::Keyboard);
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  Send({finger});
+  EXPECT_EQ(engine.input().kind(), InputKind::Touch);
+  Send({Press(SDLK_g, SDL_SCANCODE_G)});
+  EXPECT_EQ(engine.input().kind(), InputKind::Touch);
+  Send({Press(SDLK_a, SDL_SCANCODE_A)});
+  EXPECT_EQ(engine.input().kind(), InputKind::Keyboard);
+  SDL_Event touchMouse = Mouse(SDL_MOUSEBUTTONDOWN, 100, 500);
+  touchMouse.button.which = SDL_TOUCH_MOUSEID;
+  Send({touchMouse});
+  EXPECT_EQ(engine.input().kind(), InputKind::Touch);
+}
+
 }  // namespace
 }  // namespace tf

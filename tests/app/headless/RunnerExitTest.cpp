@@ -129,6 +129,15 @@ TEST_F(RunnerExitTest, FrameOutWritesTheLastFrameAsAPortraitPngEvenWhenAStepFail
   }
 }
 
+TEST_F(RunnerExitTest, FrameSizeSetsTheHeadlessScreen) {
+  const fs::path picture = home / "large.png";
+  ASSERT_EQ(Run(R"({"steps": [{"frames": 3}]})", {"--frame-out", picture.string(), "--frame-size", "1080x1920"}).exitCode, 0);
+  const std::optional<Framebuffer> frame = Png::Read(picture);
+  ASSERT_TRUE(frame.has_value());
+  EXPECT_EQ(frame->width, 1080);
+  EXPECT_EQ(frame->height, 1920);
+}
+
 TEST_F(RunnerExitTest, AutoplayWinsLevelsFromTheStoredOneOnAndSaysOneLineEach) {
   const std::string store = (home / "autoplay.db").string();
   ASSERT_EQ(Run(R"({"store": {"Level": {"int": 4}}})", {"--store", store}).exitCode, 0);

@@ -161,18 +161,33 @@ TEST_F(RenderSceneTest, ObjectsSinkIntoTheFogColourAsTheyFall) {
   EXPECT_LT(halfway[0], onBoard[0]);
   EXPECT_GT(halfway[1], halfway[0]);
 
-  // Past the fog it fades into the background (black here) and is gone.
+  // On the way down it also fades into the background (black here), from the top of the fog
+  // on: all fog and little of it left just past the fog's bottom, gone kFadeDepth under its top.
   auto sinkTo = [&](float y) {
     box.transform().SetPosition({0, y, 0});
     camera->transform().SetPosition(box.transform().position() + Vector3(0, 0, -5));
     return At(Draw(), 16, 16);
   };
-  const auto fading = sinkTo(Renderer::kFogTop - Renderer::kFogDepth - 0.5f - Renderer::kFadeDepth / 2.0f);
-  EXPECT_EQ(fading[0], 0);
-  EXPECT_GT(fading[1], 90);
-  EXPECT_LT(fading[1], 170);
-  EXPECT_EQ(sinkTo(Renderer::kFogTop - Renderer::kFogDepth - Renderer::kFadeDepth - 1.0f),
-            (std::array<std::uint8_t, 3>{0, 0, 0}));
+  EXPECT_LT(halfway[1], 200) << "half way it is already fading";
+  const auto fogged = sinkTo(Renderer::kFogTop - Renderer::kFogDepth - 0.5f);
+  EXPECT_EQ(fogged[0], 0);
+  // About 255 * (1 - 5.5 / 6); a face's height is its middle's, a sixth of a unit either way.
+  EXPECT_GT(fogged[1], 5);
+  EXPECT_LT(fogged[1], 40);
+  EXPECT_EQ(sinkTo(Renderer::kFogTop - Renderer::kFadeDepth - 0.5f), (std::array<std::uint8_t, 3>{0, 0, 0}));
+}
+
+// A see-through face is drawn over what is solid behind it, though it was made first: the
+// solid wall shows through the fading face, and the face still tints it.
+TEST_F(RenderSceneTest, AFadingFaceIsDrawnOverWhatIsSolidBehindIt) {
+  Material::Shared(Renderer::kFogMaterial)->SetColor("_Color", Color{0, 0, 0, 1});
+  camera->transform().SetPosition({0, -3.4f, -5});
+  Box("fading", {0, -3.4f, 0}, Fresh("Fading", Color{1, 1, 1, 1})).size = Vector3(2.0f, 2.0f, 0.1f);
+  // Reaching far down past the eye's level, but its faces stand high enough to be solid.
+  Box("wall", {0, 4, 3}, Fresh("Wall", Color{0, 0, 1, 1})).size = Vector3(20.0f, 20.0f, 0.1f);
+  const auto seen = At(Draw(), 16, 16);
+  EXPECT_GT(seen[0], 20) << "the fading face is drawn";
+  EXPECT_GT(seen[2], seen[0] + 40) << "the wall shows through it";
 }
 
 TEST_F(RenderSceneTest, ABurstSpreadsAndFadesOverItsLifetimeThenStops) {
