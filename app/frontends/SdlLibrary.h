@@ -22,7 +22,8 @@ struct SdlLibrary {
   X(CreateWindow) X(DestroyWindow) X(GetWindowPosition) X(GetWindowSize) X(SetWindowFullscreen) X(CreateRenderer)     \
   X(DestroyRenderer) X(RenderSetLogicalSize) X(SetRenderDrawColor) X(RenderClear) X(RenderCopy) X(RenderPresent)      \
   X(CreateTexture) X(DestroyTexture) X(UpdateTexture) X(StartTextInput) X(StopTextInput) X(GetKeyName)                \
-  X(SetClipboardText) X(OpenURL) X(OpenAudioDevice) X(CloseAudioDevice) X(PauseAudioDevice) X(GetAudioDeviceStatus)
+  X(SetClipboardText) X(OpenURL) X(OpenAudioDevice) X(CloseAudioDevice) X(PauseAudioDevice) X(GetAudioDeviceStatus) \
+  X(GetPlatform)
 #define TF_SDL_ENTRY(name) decltype(&::SDL_##name) name = nullptr;
   TF_SDL_FUNCTIONS(TF_SDL_ENTRY)
 #undef TF_SDL_ENTRY

@@ -57,7 +57,7 @@ Axes Combined(const std::set<SDL_Scancode>& keys) {
 // A phone's window is driven by touch from the start; a desktop's by its keys until a finger
 // touches the screen.
 InputKind StartingKind() {
-  const std::string platform = SDL_GetPlatform();
+  const std::string platform = Sdl().GetPlatform();
   return platform == "Android" || platform == "iOS" ? InputKind::Touch : InputKind::Keyboard;
 }
 
