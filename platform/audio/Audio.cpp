@@ -86,7 +86,7 @@ void Audio::PublishSnapshot(float listenerVolume) {
                       .clip = source->playing_,
                       .position = source->Elapsed(),
                       .volume = source->volume,
-                      .loop = source->loop,
+                      .loop = source->Loops(),
                       .stream = source->stream_});
   }
   mixer_.Publish(std::move(voices), listenerVolume);

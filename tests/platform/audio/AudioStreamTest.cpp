@@ -5,11 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <malloc.h>
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's own count of the heap (its malloc replaces the C library's, whose mallinfo
-// then says nothing); declared here because GCC ships the runtime without this header.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 #include <algorithm>
 #include <cstring>
@@ -33,6 +28,11 @@ namespace fs = std::filesystem;
 
 const fs::path kGameMusic = fs::path(TILEFALL_SOUNDS_DIR) / "BGMUSIC1.ogg";
 constexpr std::size_t kBlock = 1024;  // the sound device's buffer
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator keeps its own count (g++ ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 // Bytes the heap holds now, from the allocator that is in use.
 std::size_t HeapInUse() {
