@@ -20,13 +20,13 @@
 #include "platform/scene/World.h"
 #include "scenes/TileTemplates.h"
 #include "tests/support/GameSceneFixture.h"
+#include "tests/support/GoldenPicture.h"
 
 namespace tf::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGoldenFolder = fs::path(TILEFALL_SOURCE_DIR) / "tests" / "golden";
 
 class GameViewTest : public GameSceneTest {
  protected:
@@ -47,26 +47,7 @@ class GameViewTest : public GameSceneTest {
     return frame;
   }
 
-  // Compares with tests/golden/<name>.png, or writes it when TILEFALL_UPDATE_GOLDEN is set.
-  void ExpectGolden(const std::string& name, const Framebuffer& frame) {
-    const fs::path path = kGoldenFolder / (name + ".png");
-    if (std::getenv("TILEFALL_UPDATE_GOLDEN")) {
-      ASSERT_TRUE(Png::Write(frame, path)) << path;
-      return;
-    }
-    const auto golden = Png::Read(path);
-    ASSERT_TRUE(golden) << "missing golden " << path << ": run scripts/update-golden";
-    ASSERT_EQ(golden->width, frame.width);
-    ASSERT_EQ(golden->height, frame.height);
-    int differing = 0;
-    for (size_t i = 0; i < frame.rgb.size(); i += 3)
-      if (!std::equal(&frame.rgb[i], &frame.rgb[i] + 3, &golden->rgb[i])) ++differing;
-    if (differing > 0) {
-      const fs::path actual = fs::temp_directory_path() / (name + ".actual.png");
-      Png::Write(frame, actual);
-      ADD_FAILURE() << differing << " pixels differ from " << path << "; this run drew " << actual;
-    }
-  }
+  void ExpectGolden(const std::string& name, const Framebuffer& frame) { ExpectGoldenPicture(name, frame); }
 
   GameObject* RootAt(float x, float z) {
     for (GameObject* root : game.engine.world().Roots()) {

@@ -23,13 +23,13 @@
 #include "platform/scene/World.h"
 #include "scenes/GameScenes.h"
 #include "tests/support/GameSceneFixture.h"
+#include "tests/support/GoldenPicture.h"
 
 namespace tf::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGoldenFolder = fs::path(TILEFALL_SOURCE_DIR) / "tests" / "golden";
 // Holes, an edge of gems on every side and the start inside, so tops, fronts and sides of both
 // pieces show.
 const std::vector<std::string> kBoard{"0000", "0.00", "0010", "00.0"};
@@ -90,32 +90,8 @@ class ThemeLookTest : public GameSceneTest {
     return frame;
   }
 
-  // Compares with tests/golden/<name>.png, or writes it when TILEFALL_UPDATE_GOLDEN is set.
   void ExpectCloseToGolden(const std::string& name, const Framebuffer& frame) {
-    const fs::path path = kGoldenFolder / (name + ".png");
-    if (std::getenv("TILEFALL_UPDATE_GOLDEN")) {
-      ASSERT_TRUE(Png::Write(frame, path)) << path;
-      return;
-    }
-    const auto golden = Png::Read(path);
-    ASSERT_TRUE(golden) << "missing golden " << path << ": run scripts/update-golden";
-    ASSERT_EQ(golden->width, frame.width);
-    ASSERT_EQ(golden->height, frame.height);
-    int differing = 0;
-    for (size_t i = 0; i < frame.rgb.size(); i += 3) {
-      for (size_t c = 0; c < 3; ++c) {
-        if (std::abs(frame.rgb[i + c] - golden->rgb[i + c]) > kChannelTolerance) {
-          ++differing;
-          break;
-        }
-      }
-    }
-    const int allowed = static_cast<int>(kMostDifferingShare * frame.width * frame.height);
-    if (differing > allowed) {
-      const fs::path actual = fs::temp_directory_path() / (name + ".actual.png");
-      Png::Write(frame, actual);
-      ADD_FAILURE() << differing << " pixels (more than " << allowed << ") differ from " << path << "; this run drew " << actual;
-    }
+    ExpectGoldenPicture(name, frame, {.channel = kChannelTolerance, .share = kMostDifferingShare});
   }
 
   const GameConfig shipped;
