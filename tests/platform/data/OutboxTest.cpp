@@ -12,6 +12,7 @@
 #include "platform/data/KeyValueStore.h"
 #include "platform/data/Outbox.h"
 #include "platform/data/SqliteFile.h"
+#include "tests/support/GameDatabaseTest.h"
 
 namespace tf {
 namespace {
@@ -37,35 +38,9 @@ std::vector<std::string> RowsOnDisk(const fs::path& file) {
   return rows;
 }
 
-class OutboxTest : public ::testing::Test {
+class OutboxTest : public testing::GameDatabaseTest {
  protected:
-  OutboxTest() {
-    static int counter = 0;
-    dir_ = fs::temp_directory_path() / ("tf-outbox-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~OutboxTest() override { fs::remove_all(dir_); }
-
-  // One run of the game's database: the store and the outbox on one file.
-  struct Run {
-    std::shared_ptr<SqliteFile> file;
-    std::unique_ptr<KeyValueStore> store;
-    std::unique_ptr<Outbox> outbox;
-  };
-  Run Open() {
-    Run run;
-    run.file = std::make_shared<SqliteFile>(File(), "KeyValueStore",
-                                            [this](const std::string& line) { logs_.push_back(line); });
-    run.store = std::make_unique<KeyValueStore>(run.file);
-    run.outbox = std::make_unique<Outbox>(run.file);
-    run.file->Open();
-    return run;
-  }
-  fs::path File() const { return dir_ / "store.db"; }
-
-  fs::path dir_;
-  std::vector<std::string> logs_;
+  OutboxTest() : GameDatabaseTest("tf-outbox") {}
 };
 
 TEST_F(OutboxTest, QueuedPostsAndTheirFateSurviveARestart) {

@@ -14,6 +14,7 @@
 #include "platform/data/KeyValueStore.h"
 #include "platform/data/Outbox.h"
 #include "platform/data/SqliteFile.h"
+#include "tests/support/GameDatabaseTest.h"
 
 namespace tf {
 namespace {
@@ -53,31 +54,9 @@ std::vector<std::string> Tables(const fs::path& file) {
   return names;
 }
 
-class StoreShapeTest : public ::testing::Test {
+class StoreShapeTest : public testing::GameDatabaseTest {
  protected:
-  StoreShapeTest() {
-    static int counter = 0;
-    dir_ = fs::temp_directory_path() / ("tf-shape-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~StoreShapeTest() override { fs::remove_all(dir_); }
-
-  // The store and the outbox on one file, as the game wires them.
-  struct Run {
-    std::shared_ptr<SqliteFile> file;
-    std::unique_ptr<KeyValueStore> store;
-    std::unique_ptr<Outbox> outbox;
-  };
-  Run Open() {
-    Run run;
-    run.file = std::make_shared<SqliteFile>(File(), "KeyValueStore", [this](const std::string& line) { logs_.push_back(line); });
-    run.store = std::make_unique<KeyValueStore>(run.file);
-    run.outbox = std::make_unique<Outbox>(run.file);
-    run.file->Open();
-    return run;
-  }
-  fs::path File() const { return dir_ / "store.db"; }
+  StoreShapeTest() : GameDatabaseTest("tf-shape") {}
 
   // The moved-aside path a log line names, or empty when the line is another.
   fs::path MovedPathIn(const std::string& line) const {
@@ -87,9 +66,6 @@ class StoreShapeTest : public ::testing::Test {
     std::smatch match;
     return std::regex_match(line, match, moved) ? fs::path(match[1].str()) : fs::path();
   }
-
-  fs::path dir_;
-  std::vector<std::string> logs_;
 };
 
 // The rule: a table of ours must hold our columns (declared type, primary key, no NOT NULL we
