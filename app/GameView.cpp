@@ -27,13 +27,22 @@ UiRasterizer& GameView::Ui() {
   return *ui_;
 }
 
+Renderer& GameView::renderer() {
+  if (!render_) {
+    render_ = RenderSettings::Read(Settings::Current());
+    renderer_.SetSmoothEdges(render_->smoothEdges);
+  }
+  return renderer_;
+}
+
 void GameView::Paint(Framebuffer& frame) {
-  if (!workers_) workers_ = std::make_unique<BandWorkers>(BandWorkers::ThreadsFor(RenderSettings::Read(Settings::Current()).threads));
+  renderer();
+  if (!workers_) workers_ = std::make_unique<BandWorkers>(BandWorkers::ThreadsFor(render_->threads));
   renderer_.Prepare(engine_.world(), frame);
   UiRasterizer& ui = Ui();
   ui.Prepare(UiDrawListBuilder::Build(engine_.world(), &input_), frame);
   // Each band gets its UI while its pixels are still in the core's cache.
-  workers_->Run(renderer_.bandCount(), [&](int band, std::vector<float>& scratch) {
+  workers_->Run(renderer_.bandCount(), [&](int band, BandScratch& scratch) {
     renderer_.DrawBand(band, frame, scratch);
     ui.DrawRows(frame, renderer_.BandTop(band), renderer_.BandBottom(band));
   });

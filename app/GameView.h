@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/BandWorkers.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UiInput.h"
@@ -31,7 +33,8 @@ class GameView {
   // section allows).
   void Paint(Framebuffer& frame);
   Engine& engine() { return engine_; }
-  Renderer& renderer() { return renderer_; }
+  // The 3D view's renderer, set up by the settings' "render" section.
+  Renderer& renderer();
   // Its fonts are opened when a first frame is drawn.
   UiRasterizer& Ui();
 
@@ -42,6 +45,7 @@ class GameView {
   UiInput input_;
   std::unique_ptr<UiRasterizer> ui_;
   std::unique_ptr<BandWorkers> workers_;
+  std::optional<RenderSettings> render_;  // read when first drawn
 };
 
 }  // namespace tf

@@ -34,10 +34,11 @@ std::unique_ptr<tf::GameSession> GameOn(int size) {
 tf::Framebuffer FrameOf(const benchmark::State& state) { return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}; }
 
 // One thread, bands of 32 rows.
-void Draw(benchmark::State& state, int size) {
+void Draw(benchmark::State& state, int size, bool smoothEdges = true) {
   const std::unique_ptr<tf::GameSession> game = GameOn(size);
   tf::Framebuffer frame = FrameOf(state);
   tf::Renderer renderer;
+  renderer.SetSmoothEdges(smoothEdges);
   for (auto _ : state) {
     renderer.Draw(game->engine().world(), frame);
     benchmark::DoNotOptimize(frame.rgb.data());
@@ -48,16 +49,21 @@ void BM_DrawEightByEightBoard(benchmark::State& state) { Draw(state, 8); }
 BENCHMARK(BM_DrawEightByEightBoard)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 void BM_DrawThirtyTwoBoard(benchmark::State& state) { Draw(state, 32); }
 BENCHMARK(BM_DrawThirtyTwoBoard)->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+// The same boards with their edges left as the fill made them: what the smoothing costs.
+void BM_DrawEightByEightBoardSharpEdges(benchmark::State& state) { Draw(state, 8, false); }
+BENCHMARK(BM_DrawEightByEightBoardSharpEdges)->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+void BM_DrawThirtyTwoBoardSharpEdges(benchmark::State& state) { Draw(state, 32, false); }
+BENCHMARK(BM_DrawThirtyTwoBoardSharpEdges)->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 // The reference: the same triangles in one band as tall as the frame.
 void BM_DrawEightByEightBoardWholeFrame(benchmark::State& state) {
   const std::unique_ptr<tf::GameSession> game = GameOn(8);
   tf::Framebuffer frame = FrameOf(state);
   tf::Renderer renderer;
-  std::vector<float> depth;
+  tf::BandScratch scratch;
   for (auto _ : state) {
     renderer.Prepare(game->engine().world(), frame, frame.height);
-    renderer.DrawBand(0, frame, depth);
+    renderer.DrawBand(0, frame, scratch);
     benchmark::DoNotOptimize(frame.rgb.data());
   }
 }
@@ -114,7 +120,7 @@ void BM_PaintGameFrameOnThreads(benchmark::State& state) {
   for (auto _ : state) {
     renderer.Prepare(game->engine().world(), frame);
     ui.Prepare(tf::UiDrawListBuilder::Build(game->engine().world()), frame);
-    workers.Run(renderer.bandCount(), [&](int band, std::vector<float>& scratch) {
+    workers.Run(renderer.bandCount(), [&](int band, tf::BandScratch& scratch) {
       renderer.DrawBand(band, frame, scratch);
       ui.DrawRows(frame, renderer.BandTop(band), renderer.BandBottom(band));
     });

@@ -44,7 +44,7 @@ void BandWorkers::Run(int bands, const Band& draw) {
   draw_ = nullptr;
 }
 
-void BandWorkers::DrawBands(std::vector<float>& scratch) {
+void BandWorkers::DrawBands(BandScratch& scratch) {
   std::unique_lock lock(mutex_);
   while (next_ < bands_) {
     const int band = next_++;

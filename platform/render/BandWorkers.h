@@ -5,14 +5,16 @@
 #include <thread>
 #include <vector>
 
+#include "platform/render/BandScratch.h"
+
 namespace tf {
 
 // A small pool of threads that draw a frame's bands: Run hands out band numbers one at a time
 // to the pool and the calling thread alike, and returns when every band is drawn. Each thread
-// has a scratch buffer of its own for the band's depths.
+// has scratch buffers of its own for the band it draws.
 class BandWorkers {
  public:
-  using Band = std::function<void(int band, std::vector<float>& scratch)>;
+  using Band = std::function<void(int band, BandScratch& scratch)>;
 
   // `threads` in all, the caller included: 1 draws on the caller alone.
   explicit BandWorkers(int threads);
@@ -28,10 +30,10 @@ class BandWorkers {
 
  private:
   void Work(int worker);
-  void DrawBands(std::vector<float>& scratch);
+  void DrawBands(BandScratch& scratch);
 
   std::vector<std::thread> pool_;
-  std::vector<std::vector<float>> scratch_;  // one per thread; the caller's is the last
+  std::vector<BandScratch> scratch_;  // one per thread; the caller's is the last
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/render/EdgeSmoothing.h"
+
 namespace tf {
 namespace {
 
@@ -93,15 +95,29 @@ void RasterBatch::Fill(const Item& item, const RasterTarget& target, int from, i
   }
 }
 
+int RasterBatch::RowBegin(const Item& item) const {
+  return item.splat ? splats_[static_cast<size_t>(item.index)].rowBegin() : triangles_[static_cast<size_t>(item.index)].rowBegin();
+}
+int RasterBatch::RowEnd(const Item& item) const {
+  return item.splat ? splats_[static_cast<size_t>(item.index)].rowEnd() : triangles_[static_cast<size_t>(item.index)].rowEnd();
+}
+int RasterBatch::ColumnBegin(const Item& item) const {
+  return item.splat ? splats_[static_cast<size_t>(item.index)].columnBegin() : triangles_[static_cast<size_t>(item.index)].columnBegin();
+}
+int RasterBatch::ColumnEnd(const Item& item) const {
+  return item.splat ? splats_[static_cast<size_t>(item.index)].columnEnd() : triangles_[static_cast<size_t>(item.index)].columnEnd();
+}
+
 void RasterBatch::Bin(int bandRows) {
   bandRows_ = std::max(1, bandRows);
+  reach_ = smoothEdges_ ? EdgeSmoothing::kReach : 0;
   bands_.resize(static_cast<size_t>(bandCount()));
   for (std::vector<int>& band : bands_) band.clear();
   for (size_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
-    const int begin = item.splat ? splats_[static_cast<size_t>(item.index)].rowBegin() : triangles_[static_cast<size_t>(item.index)].rowBegin();
-    const int end = item.splat ? splats_[static_cast<size_t>(item.index)].rowEnd() : triangles_[static_cast<size_t>(item.index)].rowEnd();
-    for (int band = begin / bandRows_; band < bandCount() && BandTop(band) < end; ++band) {
+    const int begin = RowBegin(item), end = RowEnd(item);
+    // A band also takes what touches the rows it draws for its neighbours' sake.
+    for (int band = std::max(0, begin - reach_) / bandRows_; band < bandCount() && BandTop(band) - reach_ < end; ++band) {
       bands_[static_cast<size_t>(band)].push_back(static_cast<int>(i));
     }
   }
@@ -138,12 +154,34 @@ void RasterBatch::ClearRows(const RasterTarget& target, int from, int to) const 
   }
 }
 
-void RasterBatch::DrawBand(int band, Framebuffer& frame, std::vector<float>& depth) const {
+void RasterBatch::DrawBand(int band, Framebuffer& frame, BandScratch& scratch) const {
   const int top = BandTop(band), bottom = BandBottom(band);
-  depth.resize(static_cast<size_t>(bottom - top) * static_cast<size_t>(frame.width));
-  const RasterTarget target{frame.rgb.data(), depth.data(), frame.width, frame.height, top};
-  ClearRows(target, top, bottom);
-  for (const int item : bands_[static_cast<size_t>(band)]) Fill(items_[static_cast<size_t>(item)], target, top, bottom);
+  const int drawTop = std::max(0, top - reach_), drawBottom = std::min(height_, bottom + reach_);
+  const size_t width = static_cast<size_t>(frame.width);
+  scratch.depth.resize(static_cast<size_t>(drawBottom - drawTop) * width);
+  if (reach_ == 0) {
+    const RasterTarget target{frame.rgb.data(), scratch.depth.data(), frame.width, frame.height, top};
+    ClearRows(target, top, bottom);
+    for (const int item : bands_[static_cast<size_t>(band)]) Fill(items_[static_cast<size_t>(item)], target, top, bottom);
+    return;
+  }
+  scratch.rgb.resize(static_cast<size_t>(drawBottom - drawTop) * width * 3);
+  scratch.spans.assign(static_cast<size_t>(drawBottom - drawTop) * 2, 0);
+  for (size_t row = 0; row < scratch.spans.size(); row += 2) scratch.spans[row] = frame.width;
+  const RasterTarget target{scratch.rgb.data(), scratch.depth.data(), frame.width, frame.height, drawTop, drawTop};
+  ClearRows(target, drawTop, drawBottom);
+  for (const int index : bands_[static_cast<size_t>(band)]) {
+    const Item& item = items_[static_cast<size_t>(index)];
+    Fill(item, target, drawTop, drawBottom);
+    const int begin = std::max(drawTop, RowBegin(item)), end = std::min(drawBottom, RowEnd(item));
+    for (int y = begin; y < end; ++y) {
+      int* span = &scratch.spans[static_cast<size_t>(y - drawTop) * 2];
+      span[0] = std::min(span[0], ColumnBegin(item));
+      span[1] = std::max(span[1], ColumnEnd(item));
+    }
+  }
+  EdgeSmoothing::Smooth({scratch.rgb.data(), frame.width, drawTop, drawBottom, scratch.spans.data()}, frame.rgb.data(), top, bottom,
+                        scratch.luma);
 }
 
 void RasterBatch::FillAndDrop(const RasterTarget& target) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/render/BandScratch.h"
 #include "platform/render/Framebuffer.h"
 #include "platform/render/RasterTarget.h"
 #include "platform/render/Rgb.h"
@@ -14,8 +15,10 @@ namespace tf {
 // One frame of the 3D view as screen triangles and splats, drawn band by band: a band of
 // kBandRows rows is cleared to the background, and every item that touches it is filled in the
 // order it was added, with a depth buffer of the band's rows only, so the band's colour and
-// depth stay in the core's cache. Bands share nothing, so they may be drawn on several threads
-// at once and the frame comes out the same bytes however they are shared out.
+// depth stay in the core's cache; then its edges are smoothed (EdgeSmoothing) into the frame,
+// for which the band also draws the few rows above and below it that the smoothing looks at.
+// Bands share nothing, so they may be drawn on several threads at once and the frame comes out
+// the same bytes however they are shared out.
 //
 // Items come in view space (x right, y up, z along the view, units), projected with a
 // vertical field of view onto square pixels; depth is 1 - near/z: 0 on the near plane, rising
@@ -28,6 +31,8 @@ class RasterBatch {
   void Begin(int width, int height, float verticalFovDegrees, float nearClip, float farClip);
   // Every row a blend from `top` (row 0) to `bottom` (last row).
   void SetBackground(Vector3 top, Vector3 bottom);
+  // Edges are smoothed unless this is turned off (before Bin).
+  void SetSmoothEdges(bool on) { smoothEdges_ = on; }
 
   // Parts before the near plane are cut away; a triangle wholly beyond the far plane is
   // skipped. Either winding is drawn. Below an `opacity` of 1 it is blended over what is there
@@ -46,9 +51,9 @@ class RasterBatch {
   int bandCount() const { return (height_ + bandRows_ - 1) / bandRows_; }
   int BandTop(int band) const { return band * bandRows_; }
   int BandBottom(int band) const;
-  // Band `band` of `frame` (of the Begin size): background, then its items. `depth` is the
-  // caller's scratch, one per thread.
-  void DrawBand(int band, Framebuffer& frame, std::vector<float>& depth) const;
+  // Band `band` of `frame` (of the Begin size): background, then its items, then its edges
+  // smoothed. `scratch` is the caller's, one per thread.
+  void DrawBand(int band, Framebuffer& frame, BandScratch& scratch) const;
 
   // Without bands: every item so far over the whole target, in order, nothing cleared; then
   // the items are dropped (the projection stays). For drawing one item at a time.
@@ -63,10 +68,16 @@ class RasterBatch {
   };
   void AddPolygon(const Vector3* polygon, int count, Rgb color, float opacity);
   void Fill(const Item& item, const RasterTarget& target, int from, int to) const;
+  int RowBegin(const Item& item) const;
+  int RowEnd(const Item& item) const;
+  int ColumnBegin(const Item& item) const;
+  int ColumnEnd(const Item& item) const;
 
   int width_ = 0;
   int height_ = 0;
   int bandRows_ = kBandRows;
+  int reach_ = 0;  // rows drawn beyond a band's own on each side, for the smoothing
+  bool smoothEdges_ = true;
   float focal_ = 1.0f;  // pixels per unit at z = 1
   float nearClip_ = 0.1f;
   float farClip_ = 100.0f;

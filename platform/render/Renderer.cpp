@@ -54,7 +54,7 @@ struct Renderer::View {
 void Renderer::Draw(World& world, Framebuffer& frame, BandWorkers* workers) {
   Prepare(world, frame);
   if (workers != nullptr) {
-    workers->Run(bandCount(), [&](int band, std::vector<float>& scratch) { DrawBand(band, frame, scratch); });
+    workers->Run(bandCount(), [&](int band, BandScratch& scratch) { DrawBand(band, frame, scratch); });
     return;
   }
   for (int band = 0; band < bandCount(); ++band) DrawBand(band, frame, scratch_);

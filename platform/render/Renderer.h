@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/render/BandScratch.h"
 #include "platform/render/Framebuffer.h"
 #include "platform/render/RasterBatch.h"
 
@@ -42,6 +43,9 @@ class Renderer {
   // directional light on the face's world normal (unit length); from 0.45 facing away to 1.05.
   static float FaceLight(Vector3 normal);
 
+  // Edges are smoothed (EdgeSmoothing) unless this turns it off.
+  void SetSmoothEdges(bool on) { batch_.SetSmoothEdges(on); }
+
   // Prepare and every band; on `workers` when given, else on this thread.
   void Draw(World& world, Framebuffer& frame, BandWorkers* workers = nullptr);
 
@@ -51,7 +55,7 @@ class Renderer {
   int BandTop(int band) const { return batch_.BandTop(band); }
   int BandBottom(int band) const { return batch_.BandBottom(band); }
   // One band of the prepared frame; `scratch` is the drawing thread's own.
-  void DrawBand(int band, Framebuffer& frame, std::vector<float>& scratch) const { batch_.DrawBand(band, frame, scratch); }
+  void DrawBand(int band, Framebuffer& frame, BandScratch& scratch) const { batch_.DrawBand(band, frame, scratch); }
 
   // Of the last Prepare: triangles handed to the rasterizer (after back faces were dropped).
   int triangleCount() const { return triangles_; }
@@ -79,7 +83,7 @@ class Renderer {
   RasterBatch batch_;
   std::vector<Glass> glass_;
   std::vector<Splat> splats_;
-  std::vector<float> scratch_;  // the band depths when drawing on this thread
+  BandScratch scratch_;  // when drawing on this thread
   int triangles_ = 0;
 };
 

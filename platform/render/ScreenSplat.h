@@ -15,6 +15,8 @@ class ScreenSplat {
 
   int rowBegin() const { return y0_; }
   int rowEnd() const { return y1_; }
+  int columnBegin() const { return x0_; }
+  int columnEnd() const { return x1_; }
 
  private:
   float depth_ = 0.0f;

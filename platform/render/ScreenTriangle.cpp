@@ -54,6 +54,9 @@ bool ScreenTriangle::Setup(Vector3 p0, Vector3 p1, Vector3 p2, Rgb color, float 
   opacity_ = opacity;
   const float maxX = std::max({p0.x, p1.x, p2.x});
   const float minX = std::min({p0.x, p1.x, p2.x});
+  const float w = static_cast<float>(width);
+  columnBegin_ = static_cast<int>(std::floor(std::clamp(minX, 0.0f, w)));
+  columnEnd_ = static_cast<int>(std::ceil(std::clamp(maxX, 0.0f, w)));
   return rowBegin_ < rowEnd_ && maxX > 0.0f && minX < static_cast<float>(width);
 }
 

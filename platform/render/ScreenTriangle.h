@@ -23,6 +23,9 @@ class ScreenTriangle {
 
   int rowBegin() const { return rowBegin_; }
   int rowEnd() const { return rowEnd_; }
+  // No pixel of it lies outside columns [columnBegin, columnEnd).
+  int columnBegin() const { return columnBegin_; }
+  int columnEnd() const { return columnEnd_; }
 
  private:
   // One side as a line x(y). Endpoints are ordered top to bottom (then left to right) before
@@ -43,6 +46,8 @@ class ScreenTriangle {
   float ddy_ = 0.0f;
   int rowBegin_ = 0;
   int rowEnd_ = 0;
+  int columnBegin_ = 0;
+  int columnEnd_ = 0;
   Rgb color_{};
   float opacity_ = 1.0f;
 };

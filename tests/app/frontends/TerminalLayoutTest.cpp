@@ -207,6 +207,9 @@ TEST_F(TerminalLayoutTest, TheBandsBesideTheGameAreTheScenesOwnColour) {
       {"game", [this] { OpenGame(); }},
       {"game under a card", [this] { Programme().rolo->SetActive(true); }},
   };
+  // The title's tiles come within a pixel of the first column inside on the splash, and their
+  // smoothed edges would reach it; the bands are what is looked at here.
+  view.renderer().SetSmoothEdges(false);
   for (const auto& [name, open] : screens) {
     SCOPED_TRACE(name);
     open();

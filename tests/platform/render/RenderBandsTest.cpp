@@ -34,6 +34,8 @@ void Scene(Draw&& draw) {
   draw.Splat({-0.4f, -0.7f, 1.9f}, 0.2f, Vector3(0.2f, 0.8f, 1.0f), 0.9f);
 }
 
+const Vector3 kTop(0.1f, 0.2f, 0.3f), kBottom(0.9f, 0.7f, 0.5f);
+
 struct Immediate {
   Rasterizer& raster;
   void Triangle(Vector3 a, Vector3 b, Vector3 c, Rgb color, float opacity) { raster.DrawTriangle(a, b, c, color, opacity); }
@@ -45,26 +47,41 @@ struct Batched {
   void Splat(Vector3 at, float radius, Vector3 color, float alpha) { batch.AddSplat(at, radius, color, alpha); }
 };
 
+// The frame of Scene in bands of `bandRows`, drawn out of order as threads would take them.
+Framebuffer Banded(int height, bool smoothEdges, int bandRows = RasterBatch::kBandRows) {
+  Framebuffer banded(70, height);
+  RasterBatch batch;
+  batch.Begin(70, height, 90.0f, 0.1f, 100.0f);
+  batch.SetBackground(kTop, kBottom);
+  batch.SetSmoothEdges(smoothEdges);
+  Batched batched{batch};
+  Scene(batched);
+  batch.Bin(bandRows);
+  BandScratch scratch;
+  for (int band = batch.bandCount() - 1; band >= 0; --band) batch.DrawBand(band, banded, scratch);
+  return banded;
+}
+
 TEST(RenderBandsTest, TrianglesStraddlingBandEdgesDrawAsInOneGo) {
   for (const int height : {96, 97, 31, 1}) {
-    const Vector3 top(0.1f, 0.2f, 0.3f), bottom(0.9f, 0.7f, 0.5f);
     Framebuffer whole(70, height);
     Rasterizer raster(whole, 90.0f, 0.1f, 100.0f);
-    raster.ClearVerticalGradient(top, bottom);
+    raster.ClearVerticalGradient(kTop, kBottom);
     Immediate immediate{raster};
     Scene(immediate);
+    EXPECT_EQ(Banded(height, false).rgb, whole.rgb) << height << " rows";
+  }
+}
 
-    Framebuffer banded(70, height);
-    RasterBatch batch;
-    batch.Begin(70, height, 90.0f, 0.1f, 100.0f);
-    batch.SetBackground(top, bottom);
-    Batched batched{batch};
-    Scene(batched);
-    batch.Bin();
-    std::vector<float> scratch;
-    // Out of order, as threads would take them.
-    for (int band = batch.bandCount() - 1; band >= 0; --band) batch.DrawBand(band, banded, scratch);
-    EXPECT_EQ(banded.rgb, whole.rgb) << height << " rows";
+// Each band draws the rows next to it that the smoothing looks at, so the seams between bands
+// smooth as the middle of one does, however tall the bands are.
+TEST(RenderBandsTest, SmoothedBandsMatchTheFrameSmoothedWhole) {
+  for (const int height : {96, 97, 31, 5, 1}) {
+    const Framebuffer whole = Banded(height, true, height);
+    for (const int bandRows : {RasterBatch::kBandRows, 1, 3, 7}) {
+      EXPECT_EQ(Banded(height, true, bandRows).rgb, whole.rgb) << height << " rows in bands of " << bandRows;
+    }
+    EXPECT_NE(whole.rgb, Banded(height, false, height).rgb) << height << " rows: the edges were smoothed";
   }
 }
 
