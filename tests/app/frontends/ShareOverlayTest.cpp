@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace tf {
 namespace {
@@ -76,6 +78,21 @@ TEST_F(ShareOverlayTest, EachChoiceAnswersOnceAndClosesTheSheet) {
     engine.RunFrame();
     EXPECT_EQ(GameObject::Find("ShareSheet"), nullptr);
   }
+}
+
+// The request's subject line is for a message written elsewhere; the sheet says what goes out
+// and shows the link without its scheme, on lines that fit the card.
+TEST_F(ShareOverlayTest, TheSheetShowsThePictureAndTheLinkButNotTheSubject) {
+  Share();
+  std::string shown;  // every text on the sheet
+  std::function<void(const GameObject&)> read = [&](const GameObject& object) {
+    if (const Text* text = object.GetComponent<Text>()) shown += text->text + "|";
+    for (Transform* child : object.transform().children()) read(child->gameObject());
+  };
+  read(*GameObject::Find("ShareSheet"));
+  EXPECT_EQ(shown.find("Subject goes here"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("A picture of this screen"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("store.example/store/apps/\ndetails?id=com.tilefall.game|"), std::string::npos) << shown;
 }
 
 TEST_F(ShareOverlayTest, ASceneChangeWhileTheSheetIsOpenKeepsItAndItsAnswer) {
