@@ -34,7 +34,7 @@ void BuildHint(const UiKit& kit, GameObject& hud, InGameUI& screen) {
   screen.HintText = &kit.MakeLabel(
       hud, "HintText",
       {.text = "No way left: Restart", .place = Anchor::Pin(Anchor::kTopRight, {440, 76}, {-kMargin, Layout::kCoinRowTop + 120}), .fontSize = 34,
-       .color = Palette::kInk, .bold = true, .backdrop = Palette::kAccent});
+       .color = Palette::kAccent, .bold = true, .backdrop = Palette::kVeil});
 }
 
 // Home | level | restart along the top with the gem bar under the level; skip | coin skip |

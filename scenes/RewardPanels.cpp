@@ -23,10 +23,12 @@ using wiring::Entry;
 
 // Under the gem bar (which sits at Layout::kTopRow + 150), clear of the board below.
 constexpr float kBarCaptionTop = Layout::kTopRow + 196;
-// Below the task row, which may show at the same time.
-constexpr float kClaimTop = Layout::kTopRow + 470;
-// Above the bottom row of buttons, clear of the board and of the claim.
-constexpr float kNoticeBottom = -Layout::kBottomRow - 160;
+// The claim stands just above the bottom row of buttons, below the largest board: the board
+// fills the middle of the screen, and the first level's tutorial, which shares the place, comes
+// before any bar is full.
+constexpr float kClaimBottom = -Layout::kBottomRow - 150;
+// The notice takes the task row's place under the coins: the task shows only once the
+// programme has answered, the notice only while it has not.
 
 // The balance; tapping it is the bonus mode's hidden control, so a control without a face
 // lies over it.
@@ -50,15 +52,15 @@ void BuildClaim(const UiKit& kit, GameObject& canvas, PlayerManager& programme) 
                                         .place = Anchor::Pin(Anchor::kTop, {760, 52}, {0, kBarCaptionTop}), .fontSize = 32,
                                         .backdrop = Palette::kShade}).gameObject();
   programme.Blaika[1] = &kit.MakePanel(canvas, Entry("Blaika", 1),
-                                       {.place = Anchor::Pin(Anchor::kTop, {48, 48}, {-344, Layout::kTopRow + 144}),
+                                       {.place = Anchor::Pin(Anchor::kTop, {48, 48}, {-322, Layout::kTopRow + 144}),
                                         .color = Palette::kGold, .cornerRadius = 24});
   GameObject& why = kit.MakeLabel(canvas, "butsund2",
                                   {.text = "Your gem bar is full! Watch a short video to turn your gems into coins.",
-                                   .place = Anchor::Pin(Anchor::kTop, {900, 110}, {0, kClaimTop}), .fontSize = 36,
+                                   .place = Anchor::Pin(Anchor::kBottom, {900, 110}, {0, kClaimBottom - 140}), .fontSize = 36,
                                    .backdrop = Palette::kShade}).gameObject();
   programme.butsund2 = &why;
   Button& claim = kit.MakeButton(canvas, "butsund1", {.caption = "Claim coins",
-                                                      .place = Anchor::Pin(Anchor::kTop, {560, 130}, {0, kClaimTop + 130}),
+                                                      .place = Anchor::Pin(Anchor::kBottom, {560, 130}, {0, kClaimBottom}),
                                                       .face = Palette::kAccent, .fontSize = 56});
   Calls(claim, programme, &PlayerManager::Retwii);
   programme.butsund1 = &claim.gameObject();
@@ -68,17 +70,17 @@ void BuildClaim(const UiKit& kit, GameObject& canvas, PlayerManager& programme) 
 
 // The payout waiting: the card with the amount, what it is, and the take control.
 void BuildPayout(const UiKit& kit, GameObject& canvas, PlayerManager& programme) {
-  // The card's middle is 60 above the screen's; the caption and the take control lie over its
-  // lower half.
-  GameObject& card = kit.MakeCard(canvas, Entry("Blaika", 2), {.title = "Your reward", .place = Anchor::Centre({820, 700}, {0, -60})});
-  programme.ProminBlka = &kit.MakeLabel(card, "ProminBlka", {.text = "0", .place = Anchor::Centre({700, 160}, {0, 10}),
+  // The card's middle is 60 above the screen's; the amount, its caption and the take control
+  // stand one under the other in its lower half.
+  GameObject& card = kit.MakeCard(canvas, Entry("Blaika", 2), {.title = "Your reward", .place = Anchor::Centre({820, 760}, {0, -60})});
+  programme.ProminBlka = &kit.MakeLabel(card, "ProminBlka", {.text = "0", .place = Anchor::Centre({700, 160}, {0, -20}),
                                                              .fontSize = 130, .color = Palette::kInk, .bold = true});
   programme.Blaika[2] = &card;
   programme.Blaika[4] = &kit.MakeLabel(canvas, Entry("Blaika", 4),
-                                       {.text = "coins for watching the video", .place = Anchor::Centre({700, 70}, {0, 70}),
+                                       {.text = "coins for watching the video", .place = Anchor::Centre({700, 70}, {0, 95}),
                                         .fontSize = 40, .color = Palette::kInk}).gameObject();
   Button& take = kit.MakeButton(canvas, Entry("Blaika", 3), {.caption = "Take the coins",
-                                                             .place = Anchor::Centre({600, 140}, {0, 180}),
+                                                             .place = Anchor::Centre({600, 120}, {0, 220}),
                                                              .face = Palette::kAccent, .fontSize = 56});
   Calls(take, programme, &PlayerManager::ComeSun);
   programme.Blaika[3] = &take.gameObject();
@@ -88,7 +90,7 @@ void BuildPayout(const UiKit& kit, GameObject& canvas, PlayerManager& programme)
 void BuildNotices(const UiKit& kit, GameObject& canvas, PlayerManager& programme) {
   GameObject& offline = kit.MakeLabel(canvas, "NoEnth",
                                       {.text = "No connection to the coin programme. Trying again...",
-                                       .place = Anchor::Pin(Anchor::kBottom, {900, 100}, {0, kNoticeBottom}), .fontSize = 36,
+                                       .place = Anchor::Pin(Anchor::kTop, {900, 100}, {0, Layout::kTaskRowTop}), .fontSize = 36,
                                        .backdrop = Palette::kVeil}).gameObject();
   programme.NoEnth = &offline;
   offline.SetActive(false);

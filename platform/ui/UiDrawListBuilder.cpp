@@ -81,8 +81,11 @@ class Painter {
     const Image* image = Enabled<Image>(object);
     const float radius = image ? image->cornerRadius : control ? std::min(rect.height * 0.2f, 24.0f) : 0.0f;
 
-    if (control && shownFocus_ == control)
-      out_.push_back(Rect(rect.Inset(-kRing, -kRing), UiDrawListBuilder::kFocusColor, radius + kRing, true));
+    if (control && shownFocus_ == control) {
+      constexpr float kGap = UiDrawListBuilder::kFocusGap;
+      out_.push_back(Rect(rect.Inset(-kGap - kRing, -kGap - kRing), UiDrawListBuilder::kFocusColor, radius + kGap + kRing, true));
+      out_.push_back(Rect(rect.Inset(-kGap, -kGap), UiDrawListBuilder::kFocusGapColor, radius + kGap, true));
+    }
     const Color face = image ? image->color : control ? control->PlainFace() : Color{0, 0, 0, 0};
     if (face.a > 0.0f) out_.push_back(Rect(rect, ControlLook(face, control), radius, focused));
     if (const Scrollbar* bar = Enabled<Scrollbar>(object)) PaintScrollbar(*bar, image, rect, radius, focused);

@@ -18,8 +18,12 @@ class UiDrawListBuilder {
   // `input` supplies the pressed and focused controls; null draws none as such.
   static UiDrawList Build(const World& world, const UiInput* input = nullptr);
 
+  // The focus ring: a gold band, parted from the control by a dark gap, so it shows on a
+  // gold or orange face as on a pale one and on the dark.
   static constexpr Color kFocusColor{1.0f, 0.84f, 0.25f, 1.0f};
-  static constexpr float kFocusRing = 8.0f;  // reference pixels around the control
+  static constexpr Color kFocusGapColor{0.08f, 0.1f, 0.2f, 1.0f};
+  static constexpr float kFocusRing = 8.0f;  // reference pixels of gold
+  static constexpr float kFocusGap = 5.0f;   // reference pixels of dark between it and the control
 };
 
 }  // namespace tf

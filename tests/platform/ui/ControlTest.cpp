@@ -62,10 +62,10 @@ TEST_F(ControlTest, ANewKindOfControlWorksThroughTheBaseAlone) {
   EXPECT_FALSE(input.typing()) << "it takes no text";
 
   const std::vector<UiDrawCommand> commands = UiDrawListBuilder::Build(engine.world(), &input).commands;
-  ASSERT_EQ(commands.size(), 4u) << "focus ring, plain face, two pips";
-  EXPECT_EQ(commands[1].color, stepper.PlainFace());
-  EXPECT_EQ(commands[3].rect, (UiRect{10, 0, 8, 8}));
-  EXPECT_TRUE(commands[3].focused);
+  ASSERT_EQ(commands.size(), 5u) << "focus ring and its gap, plain face, two pips";
+  EXPECT_EQ(commands[2].color, stepper.PlainFace());
+  EXPECT_EQ(commands[4].rect, (UiRect{10, 0, 8, 8}));
+  EXPECT_TRUE(commands[4].focused);
 }
 
 TEST_F(ControlTest, OnlyAUsableControlWithSomethingToPressTakesAPress) {

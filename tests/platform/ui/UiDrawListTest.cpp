@@ -143,11 +143,13 @@ TEST_F(UiDrawListTest, ControlsLookPressedFocusedOrDimmed) {
   EXPECT_EQ(Draw().size(), 2u) << "a pointer press gives the focus without the ring";
   input.MoveFocus(1);
   commands = Draw();
-  ASSERT_EQ(commands.size(), 3u);
+  ASSERT_EQ(commands.size(), 4u);
   EXPECT_EQ(commands[0].color, UiDrawListBuilder::kFocusColor) << "the ring is drawn under the control";
-  EXPECT_EQ(commands[0].rect, (UiRect{92, 92, 416, 166}));
-  EXPECT_TRUE(commands[1].focused);
-  EXPECT_TRUE(commands[2].focused) << "the label belongs to the focused control";
+  EXPECT_EQ(commands[0].rect, (UiRect{87, 87, 426, 176}));
+  EXPECT_EQ(commands[1].color, UiDrawListBuilder::kFocusGapColor) << "a dark gap parts the ring from a face of any colour";
+  EXPECT_EQ(commands[1].rect, (UiRect{95, 95, 410, 160}));
+  EXPECT_TRUE(commands[2].focused);
+  EXPECT_TRUE(commands[3].focused) << "the label belongs to the focused control";
 
   button.interactable = false;
   commands = Draw();
