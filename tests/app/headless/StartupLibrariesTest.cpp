@@ -1,7 +1,9 @@
 // What a run maps, from the dynamic loader's own account of every object it loads, linked or
 // opened later (LD_DEBUG=files): a headless run that draws nothing maps neither SDL, libcurl
 // nor FreeType, which are loaded when a window or a sound device opens, by the first request
-// and by the first text drawn; a window maps SDL, and a drawn frame FreeType.
+// and by the first text drawn; a window maps SDL, and a drawn frame FreeType. The small C
+// libraries (SQLite, libpng, zlib, libdeflate, Ogg Vorbis) are linked in whole, so no run maps
+// them at start.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,15 +40,15 @@ class StartupLibrariesTest : public ::testing::Test {
   fs::path home;
 };
 
-TEST_F(StartupLibrariesTest, AHeadlessRunThatDrawsNothingMapsNeitherSdlLibcurlNorFreeType) {
+TEST_F(StartupLibrariesTest, AHeadlessRunThatDrawsNothingMapsTheRuntimesOnly) {
   std::ofstream(home / "scenario.json") << R"({"steps": [{"frames": 2}]})";
   const testing::ProcessResult run = Run({"--headless", "--scenario", (home / "scenario.json").string()});
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
   const std::string account = Account();
-  ASSERT_NE(account.find("libsqlite3"), std::string::npos) << "the loader's account names what the game maps";
-  EXPECT_EQ(account.find("libSDL2"), std::string::npos);
-  EXPECT_EQ(account.find("libcurl"), std::string::npos);
-  EXPECT_EQ(account.find("libfreetype"), std::string::npos);
+  ASSERT_NE(account.find("libstdc++"), std::string::npos) << "the loader's account names what the game maps";
+  for (const char* library : {"libSDL2", "libcurl", "libfreetype", "libsqlite3", "libpng", "libz.so", "libdeflate",
+                              "libvorbis", "libogg"})
+    EXPECT_EQ(account.find(library), std::string::npos) << library;
 }
 
 TEST_F(StartupLibrariesTest, AFrameDrawnMapsFreeTypeForItsTexts) {
