@@ -26,6 +26,11 @@ int QueryText(sqlite3* db, const char* sql, std::string& text) {
 
 }  // namespace
 
+int SetLocking(sqlite3* db, SqliteDurability durability) {
+  if (durability != SqliteDurability::ThisRunOnly) return SQLITE_OK;
+  return sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+}
+
 int SetJournal(sqlite3* db, SqliteDurability durability) {
   // A store removed when the run ends keeps its journal in memory: no log file beside it, no
   // shared memory to map, nothing synced.

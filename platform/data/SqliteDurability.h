@@ -17,6 +17,13 @@ enum class SqliteDurability {
   ThisRunOnly,
 };
 
+// Right after the file opens to be written, before its first read; an SQLite result code. A
+// store of this run only has no other connection (nor a checkpointer: it keeps no log), so it
+// takes its lock with the first read and holds it until the file closes: no transaction then
+// pays for taking and dropping file locks and looking for a journal left beside it. A player's
+// store leaves the lock to each transaction.
+int SetLocking(sqlite3* db, SqliteDurability durability);
+
 // Sets the store's journal and sync modes, once, right after the file opens; an SQLite result
 // code. It reads the file's header first, so a file that is not a database fails here. The
 // log is switched on only when the file does not keep it already; a fresh file (no page yet)

@@ -87,6 +87,19 @@ std::string UtcStamp() {
   return text;
 }
 
+// SQLite's settings for the whole process, before its first connection (later, SQLite ignores
+// them): no memory statistics, which lock around every allocation and which nobody reads, and
+// no page cache made in bulk with each connection, which costs a short run more than it saves
+// on a store of a few pages.
+void ConfigureSqliteOnce() {
+  static const bool configured = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    return true;
+  }();
+  (void)configured;
+}
+
 // Never reuses a name: an earlier moved-aside file from the same second must survive.
 std::filesystem::path AsideName(const std::filesystem::path& file) {
   const std::string base = file.string() + ".corrupt-" + UtcStamp();
@@ -209,9 +222,11 @@ int SqliteFile::OpenOnce(Access access) {
 // -journal file that a crash left beside the store: then it reads in plain read-only mode
 // first, which needs the -shm file there or a folder to make it in.
 int SqliteFile::OpenConnection(Access access) {
+  ConfigureSqliteOnce();
   if (access == Access::ReadWrite) {
-    const int rc = sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (rc == SQLITE_OK) rc = SetLocking(db_, durability_);
     return rc;
   }
   std::error_code ec;

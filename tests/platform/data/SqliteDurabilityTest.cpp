@@ -1,6 +1,6 @@
-// The store's journal and sync modes as the file opens: the log on, synced as the store's
-// durability asks, a fresh file started without a rollback journal, and the rows of a file in
-// any earlier mode kept.
+// The store's journal, sync and locking modes as the file opens: the log on, synced as the
+// store's durability asks, a fresh file started without a rollback journal, the rows of a file in
+// any earlier mode kept, and the lock of a store of this run only held while it is open.
 #include "platform/data/SqliteDurability.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +100,30 @@ TEST_F(SqliteDurabilityTest, EachDurabilityOpensTheLogWithItsSyncLevel) {
     EXPECT_EQ(Text(db, "SELECT x FROM t"), "7") << "a reopened file keeps its rows and its log";
     EXPECT_EQ(Text(db, "PRAGMA journal_mode"), each.journal);
     EXPECT_FALSE(each.durability == SqliteDurability::ThisRunOnly && fs::exists(file().string() + "-wal"));
+  }
+}
+
+// A player's store takes its lock per transaction, so its checkpointer's own connection (or any
+// other) can read it between writes; a store of this run only keeps its lock while it is open.
+TEST_F(SqliteDurabilityTest, OnlyAStoreOfThisRunHoldsItsLockWhileOpen) {
+  const struct {
+    SqliteDurability durability;
+    bool readableBeside;
+  } cases[] = {{SqliteDurability::Lasting, true}, {SqliteDurability::ThisRunOnly, false}};
+  for (const auto& each : cases) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    auto database = std::make_shared<SqliteFile>(file(), "KeyValueStore");
+    database->SetDurability(each.durability);
+    KeyValueStore store(database);
+    database->Open();
+    store.SetInt("Level", 3);
+    ASSERT_NE(database->db(), nullptr) << "the store stays on its file";
+    sqlite3* beside = OpenRaw();
+    const int rc = sqlite3_exec(beside, "SELECT count(*) FROM entries", nullptr, nullptr, nullptr);
+    EXPECT_EQ(rc == SQLITE_OK, each.readableBeside) << sqlite3_errstr(rc);
+    sqlite3_close_v2(beside);
+    db_ = nullptr;
   }
 }
 
