@@ -57,10 +57,11 @@ void AddUiFacts(const UiDescription& ui, ordered_json& entry) {
 void AddObject(GameObject& object, const std::string& parentPath, ordered_json& objects) {
   const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
   const Vector3 position = object.transform().position();
-  ordered_json entry{{"path", path},
-                     {"name", object.name},
-                     {"active", object.activeInHierarchy()},
-                     {"position", {ShortestFloat(position.x), ShortestFloat(position.y), ShortestFloat(position.z)}}};
+  ordered_json entry = ordered_json::object();
+  entry["path"] = path;
+  entry["name"] = object.name;
+  entry["active"] = object.activeInHierarchy();
+  entry["position"] = ordered_json::array({ShortestFloat(position.x), ShortestFloat(position.y), ShortestFloat(position.z)});
   AddUiFacts(Describe(object), entry);
   objects.push_back(std::move(entry));
   for (Transform* child : object.transform().children()) AddObject(child->gameObject(), path, objects);

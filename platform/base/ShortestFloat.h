@@ -1,6 +1,5 @@
 #pragma once
 #include <charconv>
-#include <cstdlib>
 
 namespace tf {
 
@@ -8,9 +7,10 @@ namespace tf {
 // not as 0.6000000238418579 wherever a float is written out as JSON.
 inline double ShortestFloat(float value) {
   char text[32];
-  const auto result = std::to_chars(text, text + sizeof text - 1, value);
-  *result.ptr = '\0';
-  return std::strtod(text, nullptr);
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  double shortest = value;
+  std::from_chars(text, written.ptr, shortest);
+  return shortest;
 }
 
 }  // namespace tf
