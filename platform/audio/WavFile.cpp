@@ -99,11 +99,13 @@ std::optional<AudioClip> WavFile::Parse(std::span<const unsigned char> bytes, st
       AudioClip clip;
       clip.sampleRate = format->sampleRate;
       clip.channels = format->channels;
-      // Reserved, not resized: the samples are written once, never zeroed first.
+      // A plain indexed loop, which the compiler turns into vector code; a push_back per
+      // sample was most of the splash's sound loading. Scaling by 1/32768 is exact.
       const std::size_t count = usable / 2;
-      clip.samples.reserve(count);
+      clip.samples.resize(count);
+      float* out = clip.samples.data();
       for (std::size_t i = 0; i < count; ++i) {
-        clip.samples.push_back(static_cast<float>(static_cast<std::int16_t>(U16(body + 2 * i))) / 32768.0f);
+        out[i] = static_cast<float>(static_cast<std::int16_t>(U16(body + 2 * i))) * (1.0f / 32768.0f);
       }
       return clip;
     }

@@ -3,7 +3,8 @@
 // nor FreeType, which are loaded when a window or a sound device opens, by the first request
 // and by the first text drawn; a window maps SDL, and a drawn frame FreeType. The small C
 // libraries (SQLite, libpng, zlib, libdeflate, Ogg Vorbis) are linked in whole, so no run maps
-// them at start.
+// them at start; the release game carries its C++ runtime as well, which a sanitizer build
+// cannot, so this does not check for it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,7 +46,7 @@ TEST_F(StartupLibrariesTest, AHeadlessRunThatDrawsNothingMapsTheRuntimesOnly) {
   const testing::ProcessResult run = Run({"--headless", "--scenario", (home / "scenario.json").string()});
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
   const std::string account = Account();
-  ASSERT_NE(account.find("libstdc++"), std::string::npos) << "the loader's account names what the game maps";
+  ASSERT_NE(account.find("libc.so"), std::string::npos) << "the loader's account names what the game maps";
   for (const char* library : {"libSDL2", "libcurl", "libfreetype", "libsqlite3", "libpng", "libz.so", "libdeflate",
                               "libvorbis", "libogg"})
     EXPECT_EQ(account.find(library), std::string::npos) << library;
