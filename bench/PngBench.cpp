@@ -1,6 +1,6 @@
 // Encoding a drawn 1080x1920 frame as PNG, as a capture or a share does inside one frame, and
 // the ways of encoding it that were weighed: libpng over its zlib levels, strategies and row
-// filters, libdeflate over rows filtered by hand, and libspng, each on the game frame and on a
+// filters, libdeflate and zlib itself over rows filtered by hand, and libspng, each on the game frame and on a
 // frame with the HUD (names end /game and /hud). Each reports its file size in kB and is
 // checked to decode back to the frame before it is timed. Png::Encode is held against libpng at
 // zlib level 1 with Up (BM_EncodeReferenceLibpngLevel1Up); compare medians of one run:
@@ -225,6 +225,25 @@ Bytes EncodeLibdeflate(const tf::Framebuffer& frame, int level, RowFilter filter
   return out;
 }
 
+// zlib itself over the same rows, as libpng would compress them but with our row filters.
+Bytes EncodeZlib(const tf::Framebuffer& frame, int level, RowFilter filter) {
+  const Bytes rows = FilteredRows(frame, filter);
+  uLongf size = compressBound(static_cast<uLong>(rows.size()));
+  Bytes stream(size);
+  compress2(stream.data(), &size, rows.data(), static_cast<uLong>(rows.size()), level);
+  stream.resize(size);
+
+  Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  Bytes header;
+  PutBigEndian(header, static_cast<std::uint32_t>(frame.width));
+  PutBigEndian(header, static_cast<std::uint32_t>(frame.height));
+  header.insert(header.end(), {8, 2, 0, 0, 0});
+  PutChunk(out, "IHDR", header.data(), header.size());
+  PutChunk(out, "IDAT", stream.data(), stream.size());
+  PutChunk(out, "IEND", nullptr, 0);
+  return out;
+}
+
 // --- libspng ----------------------------------------------------------------------------------
 
 Bytes EncodeSpng(const tf::Framebuffer& frame, int level, int strategy, int filters) {
@@ -315,6 +334,10 @@ const bool kRegistered = [] {
       for (const auto& [name, filter] : kRowFilters)
         Register("BM_EncodeLibdeflate/level:" + std::to_string(level) + "/" + name, hud,
                  [level, filter](const tf::Framebuffer& frame) { return EncodeLibdeflate(frame, level, filter); });
+    for (const int level : {1, 2})
+      for (const auto& [name, filter] : kRowFilters)
+        Register("BM_EncodeZlib/level:" + std::to_string(level) + "/" + name, hud,
+                 [level, filter](const tf::Framebuffer& frame) { return EncodeZlib(frame, level, filter); });
     for (int level = 1; level <= 3; ++level)
       for (const Named strategy : kStrategies)
         for (const Named filter : kSpngFilters)

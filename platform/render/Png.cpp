@@ -4,26 +4,34 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <new>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace tf {
 namespace {
 
-// libdeflate at level 1 over rows filtered Up, except that rows of a few flat runs (the sky,
-// bands of buttons) are left unfiltered. On a 1080x1920 game frame (bench/PngBench.cpp, medians
-// of 5 in one run): 13.3 ms / 34.5 kB, against 14.1 ms / 59.9 kB with libpng at zlib level 1
-// and Up; with the HUD drawn, 12.5 ms / 74.7 kB against 15.5 ms / 97.3 kB. libdeflate finds
+// libdeflate at level 2 over rows filtered Up, except that rows of a few flat runs (the sky,
+// bands of buttons) are left unfiltered. On a 1080x1920 game frame with its edges smoothed
+// (bench/PngBench.cpp, medians of 7 in one run): 7.4 ms / 130.9 kB, against 9.5 ms / 167.6 kB
+// with libpng at zlib level 1 and Up; with the HUD drawn, 6.8 ms / 102.8 kB against
+// 8.9 ms / 135.5 kB. Level 1 takes 9.0 ms / 133.5 kB on the same frame, with the same
+// buffers: on smoothed edges it is the slower of the two. Before the edges were
+// smoothed (a slower machine): 13.3 ms / 34.5 kB at level 1 against 14.1 ms / 59.9 kB with
+// libpng; with the HUD drawn, 12.5 ms / 74.7 kB against 15.5 ms / 97.3 kB. libdeflate finds
 // far more than zlib in these shaded flat pictures, but walks a long run of one byte at half
 // its speed, and Up makes the sky all such runs. Left as they are, those rows repeat a colour
 // every 3 bytes: deflate stores that about as cheaply and libdeflate takes it twice as fast.
 // Up everywhere gives 34.9 kB in 17.7 ms; no filter at all, 61.8 kB in 9.4 ms. libspng (zlib
 // underneath) is no faster than libpng, and higher levels of either library cost more time
 // than they save bytes.
-constexpr int kLevel = 1;
+constexpr int kLevel = 2;
 constexpr std::uint8_t kFilterNone = 0;
 constexpr std::uint8_t kFilterUp = 2;
 // Large frames (noise) are split into IDAT chunks of this size, as streaming readers prefer.
@@ -45,6 +53,24 @@ bool FewColourChanges(const std::uint8_t* row, size_t bytes) {
 // Bytes left uninitialised: both buffers are megabytes, and clearing them costs more than
 // filtering does. Null when memory ran out.
 std::unique_ptr<std::uint8_t[]> Allocate(size_t size) { return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[size]); }
+
+struct FreeBytes {
+  void operator()(std::uint8_t* bytes) const { std::free(bytes); }
+};
+using RowBuffer = std::unique_ptr<std::uint8_t, FreeBytes>;
+
+// The filtered rows are every byte of the frame once more, written once and read once: in
+// 4 kB pages that is some 1,500 page faults, a fifth of an encode. Asked for in huge pages
+// where the system has them, it is a handful. Null when memory ran out.
+RowBuffer AllocateRows(size_t size) {
+  constexpr size_t kHugePage = size_t{2} << 20;
+  const size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
+  RowBuffer rows(static_cast<std::uint8_t*>(std::aligned_alloc(kHugePage, rounded)));
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  if (rows) madvise(rows.get(), rounded, MADV_HUGEPAGE);  // advice only: small pages still work
+#endif
+  return rows;
+}
 
 // Each row behind its filter-type byte, as the zlib stream of a PNG holds it.
 void FilterRows(const Framebuffer& frame, std::uint8_t* rows) {
@@ -91,7 +117,7 @@ struct Stream {
 Stream Compress(const Framebuffer& frame) {
   const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(libdeflate_alloc_compressor(kLevel));
   const size_t size = (static_cast<size_t>(frame.width) * 3 + 1) * static_cast<size_t>(frame.height);
-  const std::unique_ptr<std::uint8_t[]> rows = Allocate(size);
+  const RowBuffer rows = AllocateRows(size);
   if (!compressor || !rows) return {};
   FilterRows(frame, rows.get());
   const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), size);
