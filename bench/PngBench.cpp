@@ -1,7 +1,7 @@
 // Encoding a drawn 1080x1920 frame as PNG, as a capture or a share does inside one frame, and
 // the ways of encoding it that were weighed: libpng over its zlib levels, strategies and row
-// filters, libdeflate and zlib itself over rows filtered by hand, and libspng, each on the game frame and on a
-// frame with the HUD (names end /game and /hud). Each reports its file size in kB and is
+// filters, libdeflate and zlib itself over rows filtered by hand, and libspng, each on the game
+// frame and on a frame with the HUD (names end /game and /hud). Each reports its file size in kB and is
 // checked to decode back to the frame before it is timed. Png::Encode is held against libpng at
 // zlib level 1 with Up (BM_EncodeReferenceLibpngLevel1Up); compare medians of one run:
 //   bench_PngBench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
