@@ -56,10 +56,11 @@ void BM_DrawThirtyTwoBoardSharpEdges(benchmark::State& state) { Draw(state, 32, 
 BENCHMARK(BM_DrawThirtyTwoBoardSharpEdges)->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 // The reference: the same triangles in one band as tall as the frame.
-void BM_DrawEightByEightBoardWholeFrame(benchmark::State& state) {
+void DrawWholeFrame(benchmark::State& state, bool smoothEdges) {
   const std::unique_ptr<tf::GameSession> game = GameOn(8);
   tf::Framebuffer frame = FrameOf(state);
   tf::Renderer renderer;
+  renderer.SetSmoothEdges(smoothEdges);
   tf::BandScratch scratch;
   for (auto _ : state) {
     renderer.Prepare(game->engine().world(), frame, frame.height);
@@ -67,7 +68,10 @@ void BM_DrawEightByEightBoardWholeFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(frame.rgb.data());
   }
 }
+void BM_DrawEightByEightBoardWholeFrame(benchmark::State& state) { DrawWholeFrame(state, true); }
 BENCHMARK(BM_DrawEightByEightBoardWholeFrame)->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+void BM_DrawEightByEightBoardWholeFrameSharpEdges(benchmark::State& state) { DrawWholeFrame(state, false); }
+BENCHMARK(BM_DrawEightByEightBoardWholeFrameSharpEdges)->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 // The floor: writing the frame's colour bytes once.
 void BM_MemsetFrameColour(benchmark::State& state) {
