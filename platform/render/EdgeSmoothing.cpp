@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -120,8 +121,9 @@ class Picture {
   std::array<const std::uint8_t*, kWindowRows> rgb_{};
 };
 
-// Pixel x of the centre row into `out`. With `rowsReady` the brightness of the centre row and
-// the rows beside it is already worked out at x and its neighbours.
+// Pixel x of the centre row into `out`. With `rowsReady` the brightness of every row within
+// kReach is already worked out as far as the walks along the edge look (kRowSteps.back() + 1
+// columns either side).
 template <bool rowsReady>
 void SmoothPixel(Picture& p, int x, std::uint8_t* out) {
   const int width = p.width();
@@ -159,8 +161,8 @@ void SmoothPixel(Picture& p, int x, std::uint8_t* out) {
   if (edgeAlongRow) {
     static_assert(kRowSteps.back() + 1 <= kMostSteps);
     const int from = std::max(0, x - kRowSteps.back()), to = std::min(width - 1, x + kRowSteps.back());
-    const std::uint8_t* a = p.Luma(0, from, to);
-    const std::uint8_t* b = p.Luma(ay, from, to);
+    const std::uint8_t* a = rowsReady ? p.ReadyLuma(0) : p.Luma(0, from, to);
+    const std::uint8_t* b = rowsReady ? p.ReadyLuma(ay) : p.Luma(ay, from, to);
     auto walk = [&](int sign, int& end) {
       for (const int i : kRowSteps) {
         const int sx = p.ClampX(x + sign * i);
@@ -175,7 +177,7 @@ void SmoothPixel(Picture& p, int x, std::uint8_t* out) {
     const int column = x + ax, from = std::min(x, column), to = std::max(x, column);
     auto walk = [&](int sign, int& end) {
       for (int i = 1; i <= EdgeSmoothing::kReach; ++i) {
-        const std::uint8_t* luma = p.Luma(sign * i, from, to);
+        const std::uint8_t* luma = rowsReady ? p.ReadyLuma(sign * i) : p.Luma(sign * i, from, to);
         end = luma[x] + luma[column] - edgeSum;
         if (2 * std::abs(end) >= step) return i;
       }
@@ -230,9 +232,14 @@ void SmoothColumns(Picture& p, int y, int from, int to, std::uint8_t* out) {
                                std::uint64_t{Flat16(up + at + 32, row + at + 32, down + at + 32)} << 32;
     std::memcpy(out + at, row + at, 48);
     if (flat == 0xFFFFFFFFFFFFull) continue;
-    for (int dy = -1; dy <= 1; ++dy) p.Luma(dy, x - 1, x + kBlock);
-    for (int k = 0; k < kBlock; ++k) {
-      if (((flat >> (3 * k)) & 7u) != 7u) SmoothPixel<true>(p, x + k, out + at + static_cast<size_t>(k) * 3);
+    const int lookFrom = std::max(0, x - kRowSteps.back() - 1), lookTo = std::min(p.width() - 1, x + kBlock + kRowSteps.back());
+    for (int dy = -EdgeSmoothing::kReach; dy <= EdgeSmoothing::kReach; ++dy) p.Luma(dy, lookFrom, lookTo);
+    // The lowest bit of each pixel's three set where any of them is clear: one bit per pixel
+    // that could be on an edge, visited in order.
+    const std::uint64_t rough = ~flat & 0xFFFFFFFFFFFFull;
+    for (std::uint64_t left = (rough | rough >> 1 | rough >> 2) & 0x249249249249ull; left != 0; left &= left - 1) {
+      const int k = std::countr_zero(left) / 3;
+      SmoothPixel<true>(p, x + k, out + at + static_cast<size_t>(k) * 3);
     }
   }
 #endif
