@@ -21,7 +21,8 @@ namespace {
 using wiring::Calls;
 using wiring::Closes;
 
-constexpr float kCardLift = -80.0f;  // the cards' middle above the screen's, as the other coin cards
+// The cards' middle on the screen's, as the other coin cards: their tops stay clear of the task row.
+constexpr float kCardLift = 0.0f;
 
 Text& CardText(const UiKit& kit, GameObject& card, const char* name, const char* text, float top, float height) {
   return kit.MakeLabel(card, name, {.text = text, .place = Anchor::Pin(Anchor::kTop, {780, height}, {0, top}), .fontSize = 40,

@@ -95,8 +95,9 @@ void BuildNotices(const UiKit& kit, GameObject& canvas, PlayerManager& programme
   programme.NoEnth = &offline;
   offline.SetActive(false);
 
-  // The cards wait for an answer over a dimmed screen, their middle 80 above the screen's.
-  const ModalCard update = ModalCard::Make(kit, canvas, "IpThe", {.title = "Update available", .place = Anchor::Centre({880, 820}, {0, -80})});
+  // The cards wait for an answer over a dimmed screen, their middle on the screen's, so their
+  // tops stay clear of the social task's row above them.
+  const ModalCard update = ModalCard::Make(kit, canvas, "IpThe", {.title = "Update available", .place = Anchor::Centre({880, 820}, {0, 0})});
   kit.MakeLabel(update.card, "Text", {.text = "A newer Tilefall is in the store.",
                                       .place = Anchor::Pin(Anchor::kTop, {780, 120}, {0, 230}), .fontSize = 44, .color = Palette::kInk});
   Calls(kit.MakeButton(update.card, "uiUp", {.caption = "Update", .place = Anchor::Pin(Anchor::kTop, {620, 140}, {0, 370}),
@@ -109,7 +110,7 @@ void BuildNotices(const UiKit& kit, GameObject& canvas, PlayerManager& programme
   programme.IpThe = &update.sheet;
   update.sheet.SetActive(false);
 
-  const ModalCard firstRun = ModalCard::Make(kit, canvas, "rolo", {.title = "Win coins", .place = Anchor::Centre({880, 820}, {0, -80})});
+  const ModalCard firstRun = ModalCard::Make(kit, canvas, "rolo", {.title = "Win coins", .place = Anchor::Centre({880, 820}, {0, 0})});
   kit.MakeLabel(firstRun.card, "Text",
                 {.text = "Every gem you take fills the bar. At 50 gems, watch a short video and the gems become coins. "
                          "Save up 1,000,000 coins to ask for a payout.",

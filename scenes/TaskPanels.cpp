@@ -55,7 +55,9 @@ void BuildFirstVisit(const UiKit& kit, GameObject& panel, PlayerManager& program
 }  // namespace
 
 void BuildTaskPanel(const UiKit& kit, GameObject& canvas, PlayerManager& programme) {
-  const ModalCard sheet = ModalCard::Make(kit, canvas, "Tis2", {.title = "Social task", .place = Anchor::Centre({960, 1290}, {0, 110})});
+  // As wide as the rows and reaching from above the task row to the bottom row's foot, so it
+  // hides both rows whole rather than leaving a sliver of either showing.
+  const ModalCard sheet = ModalCard::Make(kit, canvas, "Tis2", {.title = "Social task", .place = Anchor::Centre({1000, 1310}, {0, 105})});
   GameObject& panel = sheet.card;
   for (size_t i = 0; i < kInstructions.size(); ++i) {
     GameObject& text = kit.MakeLabel(panel, Entry("sti", static_cast<int>(i)),
