@@ -25,6 +25,17 @@ void Point(UiInput& input, float x, float y, float width, float height, PointerP
   }
 }
 
+// The Back key, in the window and the terminal alike: the open panel closes first; an ad or the
+// all-done card, which only its own controls close, takes it and nothing happens; in the game
+// it goes back to the menu. False at the menu, which has nowhere further back to go.
+bool GoBack(GameView& view) {
+  if (view.input().PressClose()) return true;
+  if (view.input().modalShown()) return true;
+  if (SceneManager::GetActiveSceneName() != SceneNames::kGame) return false;
+  SceneManager::LoadScene(SceneNames::kMenu);
+  return true;
+}
+
 // A backdrop over the whole reference screen goes on over the bands beside it, so they show
 // the scene's own colour (its gradient under its veil) rather than the bare 3D view.
 void WidenBackdrops(UiDrawList& list, const Framebuffer& frame) {
@@ -75,12 +86,7 @@ WindowFrontend::Hooks ConnectWindow(GameView& view, WindowFrontend& window) {
   hooks.activate = [&view] { view.input().Activate(); };
   hooks.typing = [&view] { return view.input().typing(); };
   hooks.modal = [&view] { return view.input().modalShown(); };
-  hooks.back = [&view] {
-    if (view.input().PressClose()) return;  // the open panel first
-    if (view.input().modalShown()) return;  // an ad is closed by its own controls
-    // Back from the game to the menu; the menu itself has nowhere further back to go.
-    if (SceneManager::GetActiveSceneName() == SceneNames::kGame) SceneManager::LoadScene(SceneNames::kMenu);
-  };
+  hooks.back = [&view] { GoBack(view); };
   hooks.pause = [&view](bool paused) {
     if (paused) {
       view.input().FocusLost();
@@ -106,7 +112,7 @@ TerminalFrontend::Hooks TerminalHooksFor(GameView& view) {
   hooks.backspace = [&view] { view.input().Backspace(); };
   hooks.typing = [&view] { return view.input().typing(); };
   hooks.modal = [&view] { return view.input().modalShown(); };
-  hooks.back = [&view] { return view.input().PressClose() || view.input().modalShown(); };
+  hooks.back = [&view] { return GoBack(view); };  // false: the terminal leaves
   return hooks;
 }
 

@@ -12,7 +12,8 @@ namespace tf {
 // from the game to the menu; focus loss pausing the UI's press and every sound; and the screen's
 // resolution requests, which size the window's frame. The window must outlive the view.
 WindowFrontend::Hooks ConnectWindow(GameView& view, WindowFrontend& window);
-// What connects a terminal to the game's view: its pointer, keyboard and drawing.
+// What connects a terminal to the game's view: its pointer, keyboard and drawing; Escape back
+// from the game to the menu as in the window, and out of the game from the menu.
 TerminalFrontend::Hooks TerminalHooksFor(GameView& view);
 
 // The terminal's picture (columns × rows * 2): the 3D view and the UI's panels; the UI's texts

@@ -1,5 +1,6 @@
 // The Back key (Escape) on the real screens, through the terminal's hooks: each panel that can
-// be closed closes by its own control, and only with nothing open does the terminal leave.
+// be closed closes by its own control, the game goes back to the menu, and only from the menu
+// with nothing open does the terminal leave.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "app/frontends/ViewHooks.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/Services.h"
 #include "platform/services/stand-ins/StandInAds.h"
 #include "rewards/PlayerManager.h"
@@ -53,7 +55,6 @@ TEST_F(BackKeyTest, EachCoinPanelClosesAndAnAdKeepsTheGameOn) {
     EXPECT_TRUE(hooks.back());
     EXPECT_FALSE(Shows(panel));
   }
-  EXPECT_FALSE(hooks.back());
 
   programme.Tis2->SetActive(true);
   programme.Tis3->SetActive(true);
@@ -68,6 +69,17 @@ TEST_F(BackKeyTest, EachCoinPanelClosesAndAnAdKeepsTheGameOn) {
   ASSERT_TRUE(view.input().modalShown());
   EXPECT_TRUE(hooks.back()) << "an ad without a close control keeps the game on";
   EXPECT_TRUE(view.input().modalShown()) << "and stays up";
+}
+
+// With nothing open, the game goes back to the menu as the window's Escape does; only from the
+// menu does the terminal leave.
+TEST_F(BackKeyTest, WithNothingOpenTheGameGoesBackToTheMenuAndTheMenuLeaves) {
+  OpenGame();
+  ASSERT_EQ(SceneManager::GetActiveSceneName(), SceneNames::kGame);
+  EXPECT_TRUE(hooks.back());
+  Frames(2);
+  EXPECT_EQ(SceneManager::GetActiveSceneName(), SceneNames::kMenu);
+  EXPECT_FALSE(hooks.back());
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(TerminalPlayTest, KeysReachTheGameAndNothingButTheGameWritesOnTheScreen) 
 }
 
 // Escape closes what is open first: the settings in the menu, the coin programme's first-run
-// card in the game; with nothing open it leaves.
+// card in the game; with nothing open the game goes back to the menu, and the menu leaves.
 TEST_F(TerminalPlayTest, EscapeClosesTheOpenPanelBeforeItLeaves) {
   testing::PtyProcess game({"--terminal"}, home);
   ASSERT_TRUE(game.WaitForText("Accept", 20)) << game.Text();
@@ -63,6 +63,11 @@ TEST_F(TerminalPlayTest, EscapeClosesTheOpenPanelBeforeItLeaves) {
   ASSERT_TRUE(game.WaitForText("Got it", 10)) << "the first-run card";
   game.Type("\x1b");
   EXPECT_EQ(game.Wait(1), -1) << "the card closed, the game plays on";
+  const size_t inGame = game.Text().size();
+  game.Type("\x1b");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Text().find("Play", inGame) != std::string::npos; }, 10))
+      << "back in the menu: " << game.Text();
+  EXPECT_EQ(game.Wait(1), -1);
   game.Type("\x1b");
   EXPECT_EQ(game.Wait(10), 0);
   EXPECT_TRUE(game.screen().ends_with("\x1b[?1049l"));
