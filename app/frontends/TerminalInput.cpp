@@ -94,6 +94,8 @@ void TerminalInput::Text(const std::string& text) {
   Key(TextName(text));
   if (const Kind move = MoveOfLetter(text); move != Kind::Text) {
     Move(move);
+  } else if (text == " ") {
+    if (hooks_.activate) hooks_.activate();  // works the focused control, as Enter does
   } else if (hooks_.type) {
     hooks_.type(text);  // no field has the focus: the UI drops it
   }

@@ -97,6 +97,8 @@ void WindowInput::KeyDown(const SDL_KeyboardEvent& key) {
   const bool typing = Typing();
   ControlKey(key.keysym);
   if (typing || key.repeat != 0) return;
+  // Space works the focused control, as Enter does, except in a field, where it is a space.
+  if (key.keysym.sym == SDLK_SPACE && hooks_.activate) hooks_.activate();
   // SDL names a letter key by its capital, the name the headless `key` step uses.
   const std::string name = Sdl().GetKeyName(key.keysym.sym);
   if (!name.empty()) engine_.input().QueueKey(name);

@@ -59,7 +59,7 @@ TEST_F(TerminalInputTest, EveryKeyPressReachesTheGameByTheWindowsNamesUnlessAFie
   const std::vector<Case> cases = {
       {"the capture key, either case", false, false, {T("g")}, {"G"}, {"g"}, "g", 0.0f},
       {"WASD are their letters and a move", false, false, {T("D")}, {"D"}, {"Right"}, "", 1.0f},
-      {"named keys", false, false, {K(Kind::Left), K(Kind::Enter), K(Kind::BackTab), T(" ")}, {"Left", "Return", "Tab", "Space"}, {}, " ", -1.0f},
+      {"named keys", false, false, {K(Kind::Left), K(Kind::Enter), K(Kind::BackTab), T(" ")}, {"Left", "Return", "Tab", "Space"}, {}, "", -1.0f},
       {"typing into a field", true, false, {T("g"), T("d"), K(Kind::Right), K(Kind::Backspace)}, {}, {"G", "D", "Right", "Backspace"}, "gd", 0.0f},
       {"under an ad or a card: keys by name, but no move", false, true, {T("g"), T("d"), K(Kind::Right)}, {"G", "D", "Right"}, {}, "g", 0.0f},
   };
@@ -75,6 +75,18 @@ TEST_F(TerminalInputTest, EveryKeyPressReachesTheGameByTheWindowsNamesUnlessAFie
     EXPECT_EQ(engine.input().Axis("Horizontal"), c.horizontal);
     for (int i = 0; i < MovePulse::kFrames; ++i) Send({});
   }
+}
+
+TEST_F(TerminalInputTest, SpaceWorksTheFocusedControlLikeEnterButIsASpaceInAField) {
+  int activated = 0;
+  hooks.activate = [&activated] { ++activated; };
+  Send({T(" "), K(Kind::Enter)});
+  EXPECT_EQ(activated, 2);
+  EXPECT_EQ(typed, "");
+  typing = true;
+  Send({T(" ")});
+  EXPECT_EQ(activated, 2);
+  EXPECT_EQ(typed, " ");
 }
 
 TEST_F(TerminalInputTest, TheMouseDragsTheUiAndEscapeOrCtrlCAsksToLeave) {

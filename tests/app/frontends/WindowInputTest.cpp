@@ -115,6 +115,17 @@ TEST_F(WindowInputTest, EveryKeyPressReachesTheGameByNameUnlessAFieldTakesTheTyp
   }
 }
 
+TEST_F(WindowInputTest, SpaceWorksTheFocusedControlLikeEnterButIsASpaceInAField) {
+  Send({Press(SDLK_SPACE, SDL_SCANCODE_SPACE), Text(" "), Press(SDLK_RETURN, SDL_SCANCODE_RETURN)});
+  EXPECT_EQ(calls, (std::vector<std::string>{"activate", "activate"}));
+  EXPECT_EQ(typed, "");
+  calls.clear();
+  typing = true;
+  Send({Press(SDLK_SPACE, SDL_SCANCODE_SPACE), Text(" ")});
+  EXPECT_EQ(calls, std::vector<std::string>{});
+  EXPECT_EQ(typed, " ");
+}
+
 TEST_F(WindowInputTest, APressCountsForTheNextFrameEvenWhenReleasedBeforeIt) {
   Send({Press(SDLK_RIGHT, SDL_SCANCODE_RIGHT), Release(SDLK_RIGHT, SDL_SCANCODE_RIGHT)});
   EXPECT_EQ(Frame(), std::make_pair(1.0f, 0.0f)) << "a tap between two frames";
