@@ -8,6 +8,9 @@
 #include <string>
 
 #include "platform/data/KeyValueStore.h"
+#include "platform/data/Outbox.h"
+#include "platform/data/SqliteDurability.h"
+#include "platform/data/SqliteFile.h"
 
 namespace {
 
@@ -76,3 +79,24 @@ void BM_RawSqliteUpsert(benchmark::State& state) {
 BENCHMARK(BM_RawSqliteUpsert);
 
 }  // namespace
+
+// A headless run's fresh store, as the game wires it: the key-value table and the outbox in one
+// file that lasts the run, opened and closed again.
+void BM_OpenFreshStoreOfOneRun(benchmark::State& state) {
+  TempDir dir("fresh");
+  const fs::path file = dir.path() / "store.db";
+  for (auto _ : state) {
+    {
+      auto database = std::make_shared<tf::SqliteFile>(file, "KeyValueStore");
+      database->SetDurability(tf::SqliteDurability::ThisRunOnly);
+      tf::KeyValueStore store(database);
+      tf::Outbox outbox(database);
+      database->Open();
+      benchmark::DoNotOptimize(store.GetInt("Level", 0));
+    }
+    state.PauseTiming();
+    fs::remove(file);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenFreshStoreOfOneRun)->Unit(benchmark::kMicrosecond);
