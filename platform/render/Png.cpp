@@ -20,17 +20,16 @@ namespace {
 // libdeflate at level 2 over rows filtered Up, except that rows of a few flat runs (the sky,
 // bands of buttons) are left unfiltered. On a 1080x1920 game frame with its edges smoothed
 // (bench/PngBench.cpp, medians of 7 in one run): 7.4 ms / 130.9 kB, against 9.5 ms / 167.6 kB
-// with libpng at zlib level 1 and Up; with the HUD drawn, 6.8 ms / 102.8 kB against
-// 8.9 ms / 135.5 kB. Level 1 takes 9.0 ms / 133.5 kB on the same frame, with the same
-// buffers: on smoothed edges it is the slower of the two. Before the edges were
-// smoothed (a slower machine): 13.3 ms / 34.5 kB at level 1 against 14.1 ms / 59.9 kB with
-// libpng; with the HUD drawn, 12.5 ms / 74.7 kB against 15.5 ms / 97.3 kB. libdeflate finds
-// far more than zlib in these shaded flat pictures, but walks a long run of one byte at half
-// its speed, and Up makes the sky all such runs. Left as they are, those rows repeat a colour
-// every 3 bytes: deflate stores that about as cheaply and libdeflate takes it twice as fast.
-// Up everywhere gives 34.9 kB in 17.7 ms; no filter at all, 61.8 kB in 9.4 ms. libspng (zlib
-// underneath) is no faster than libpng, and higher levels of either library cost more time
-// than they save bytes.
+// with libpng at zlib level 1 and Up; with the HUD drawn, 7.0 ms / 102.8 kB against
+// 8.7 ms / 135.5 kB. Level 1 takes 9.0 ms / 133.5 kB on the same frame with the same buffers:
+// on smoothed edges it is the slower of the two. libdeflate finds far more than zlib in these
+// shaded flat pictures, but walks a long run of one byte at half its speed, and Up makes the
+// sky all such runs. Left as they are, those rows repeat a colour every 3 bytes: deflate stores
+// that about as cheaply and libdeflate takes it twice as fast. Before the edges were smoothed
+// (on a slower machine), level 1 took 13.3 ms / 34.5 kB against libpng's 14.1 ms / 59.9 kB, Up
+// everywhere 34.9 kB in 17.7 ms, no filter at all 61.8 kB in 9.4 ms. libspng (zlib underneath)
+// is no faster than libpng, and higher levels of either library cost more time than they save
+// bytes.
 constexpr int kLevel = 2;
 constexpr std::uint8_t kFilterNone = 0;
 constexpr std::uint8_t kFilterUp = 2;
