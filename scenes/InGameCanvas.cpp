@@ -70,7 +70,9 @@ void BuildTutorial(const UiKit& kit, GameObject& canvas, InGameUI& screen) {
   GameObject& tutorial = kit.MakeCard(
       canvas, "m_Tutorials", {.place = Anchor::Pin(Anchor::kBottom, {960, 240}, {0, -kBottomRow - 180}), .face = Palette::kVeil});
   screen.m_Tutorials = &tutorial;
-  Text& hint = kit.MakeLabel(tutorial, "Hint", {.place = Anchor::Fill(32), .fontSize = 42});
+  // The text is centred on the card as a fill would place it, in a box a little taller than the
+  // card: a small terminal, whose rows are coarse, then finds four rows for it instead of two.
+  Text& hint = kit.MakeLabel(tutorial, "Hint", {.place = Anchor::Centre({896, 320}, {0, 0}), .fontSize = 42});
   ControlsHint& controls = hint.gameObject().AddComponent<ControlsHint>();
   controls.touch = "Swipe to slide the cube. Every tile you leave falls away: take every gem.";
   controls.keyboard = "Arrows or WASD slide the cube. Every tile you leave falls away: take every gem.";

@@ -166,6 +166,19 @@ TEST_F(TerminalLayoutTest, TheGameScreenAndItsCoinPanels) {
   }
 }
 
+// The first level's lesson is the one text that must be read whole: at 80x24 its box reaches a
+// row past its card on either side, so it wraps onto four rows instead of ending in "…".
+TEST_F(TerminalLayoutTest, TheFirstLessonReadsWholeAtTheSmallestSize) {
+  OpenGame();
+  const UiDrawList list = DrawList();
+  std::string lesson;
+  for (const TerminalTexts::Line& line : TerminalTexts::Lay(list, 80, 24))
+    if (list.commands[line.command].text.find("take every gem") != std::string::npos)
+      lesson += (lesson.empty() ? "" : " ") + line.run.utf8;
+  ASSERT_FALSE(lesson.empty()) << "the lesson is on the screen";
+  EXPECT_EQ(lesson, "Swipe to slide the cube. Every tile you leave falls away: take every gem.");
+}
+
 TEST_F(TerminalLayoutTest, APanelThatOpensTakesTheFocusMarkOffTheControlBehindIt) {
   OpenGame();
   GameObject* withdraw = GameObject::Find("Button_Withdraw");
