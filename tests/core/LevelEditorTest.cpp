@@ -11,6 +11,7 @@
 #include "core/GameBoardCreator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Services.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TestGame.h"
 
 namespace tf {
@@ -18,10 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using tf::testing::FileBytes;
 
 class LevelEditorTest : public ::testing::Test {
  protected:
@@ -42,7 +40,7 @@ class LevelEditorTest : public ::testing::Test {
 TEST_F(LevelEditorTest, WritesCompactJsonToGameResourcesUnderTheAssetsFolder) {
   ASSERT_TRUE(Editor(12, {"10", "00"}).SaveLevel());
   const fs::path file = folder_.path / "Game" / "Resources" / "Level12.json";
-  EXPECT_EQ(ReadBytes(file), R"({"level":["10","00"]})");
+  EXPECT_EQ(FileBytes(file), R"({"level":["10","00"]})");
   // Nothing else is left beside it.
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator{}), 1);
 }
@@ -61,13 +59,13 @@ TEST_F(LevelEditorTest, ReplacesAnOlderFileOfTheSameName) {
   const fs::path file = game_.resourcesRoot() / "Level3.json";
   std::ofstream(file) << R"({"level":["1000000000","0000000000","0000000000"]})";
   ASSERT_TRUE(Editor(3, {"1"}).SaveLevel());
-  EXPECT_EQ(ReadBytes(file), R"({"level":["1"]})");
+  EXPECT_EQ(FileBytes(file), R"({"level":["1"]})");
 }
 
 TEST_F(LevelEditorTest, RecreatesAMissingResourcesFolder) {
   fs::remove_all(game_.resourcesRoot());
   ASSERT_TRUE(Editor(1, {}).SaveLevel());
-  EXPECT_EQ(ReadBytes(game_.resourcesRoot() / "Level1.json"), R"({"level":[]})");
+  EXPECT_EQ(FileBytes(game_.resourcesRoot() / "Level1.json"), R"({"level":[]})");
 }
 
 TEST_F(LevelEditorTest, AFailedSaveSaysWhereAndReportsIt) {

@@ -20,6 +20,7 @@
 #include "core/LevelSolver.h"
 #include "core/levelDetails.h"
 #include "platform/render/Png.h"
+#include "tests/support/FileBytes.h"
 
 namespace tf {
 namespace {
@@ -152,15 +153,12 @@ TEST(LevelsToolTest, SolvePrintsTheMovesOrSaysThereAreNone) {
   EXPECT_EQ(RunTool({"solve", folder.Write("Level5.json", "{").string()}).exitCode, 1);
 }
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using tf::testing::FileBytes;
 
 // Every file of a folder by name, with its bytes.
 std::map<std::string, std::string> Folder(const fs::path& folder) {
   std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = Bytes(entry.path());
+  for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = FileBytes(entry.path());
   return files;
 }
 
@@ -184,7 +182,7 @@ TEST(LevelsToolTest, GenerateWritesTheSameBytesForASeed) {
   }
   for (int number = 1; number <= 10; ++number) {
     const std::string name = "Level" + std::to_string(number) + ".json";
-    EXPECT_EQ(first.at(name), Bytes(kShipped / name)) << name << " is a lesson, written as shipped";
+    EXPECT_EQ(first.at(name), FileBytes(kShipped / name)) << name << " is a lesson, written as shipped";
   }
 
   ASSERT_EQ(generate(d, "8", "40").exitCode, 0);
@@ -198,7 +196,7 @@ TEST(LevelsToolTest, TheShippedLevelsAreTheGeneratorsOwn) {
   TempFolder folder;
   ASSERT_EQ(RunTool({"generate", "--seed", "1", "--count", "500", "--out", folder.path.string()}).exitCode, 0);
   for (const auto& [name, bytes] : Folder(folder.path)) {
-    EXPECT_EQ(bytes, Bytes(kShipped / name)) << name;
+    EXPECT_EQ(bytes, FileBytes(kShipped / name)) << name;
   }
 }
 

@@ -18,6 +18,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/OggVorbisFile.h"
+#include "tests/support/FileBytes.h"
 
 namespace tf {
 namespace {
@@ -44,10 +45,7 @@ int RunToolTwice(const fs::path& first, const fs::path& second) {
                "'; b=$?; wait $a; exit $(( $? | b ))) >/dev/null 2>&1 </dev/null");
 }
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using tf::testing::FileBytes;
 
 std::uint32_t Le(const std::string& bytes, size_t at, int size) {
   std::uint32_t value = 0;
@@ -103,7 +101,7 @@ class SoundsToolTest : public ::testing::Test {
   static fs::path Folder(const std::string& name) {
     return fs::temp_directory_path() / ("sounds-tool-" + std::to_string(::getpid()) + "-" + name);
   }
-  static Wav Read(const std::string& file) { return ReadWav(ReadBytes(first_ / file), file); }
+  static Wav Read(const std::string& file) { return ReadWav(FileBytes(first_ / file), file); }
 
   static inline fs::path first_;
   static inline fs::path second_;
@@ -123,9 +121,9 @@ class GameMusicTest : public ::testing::Test {
 
 TEST_F(SoundsToolTest, TwoRunsWriteTheSameBytes) {
   for (const char* file : kFiles) {
-    const std::string bytes = ReadBytes(first_ / file);
+    const std::string bytes = FileBytes(first_ / file);
     EXPECT_GT(bytes.size(), 44u) << file;
-    EXPECT_TRUE(bytes == ReadBytes(second_ / file)) << file << " differs between runs";
+    EXPECT_TRUE(bytes == FileBytes(second_ / file)) << file << " differs between runs";
   }
   EXPECT_FALSE(fs::exists(first_ / "BGMUSIC1.ogg.part")) << "no temporary file is left behind";
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/app/frontends/PtyProcess.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TilefallProcess.h"
 
 namespace tf {
@@ -14,10 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Contents(const fs::path& file) {
-  std::ifstream in(file);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using tf::testing::FileBytes;
 
 class TerminalPlayTest : public ::testing::Test {
  protected:
@@ -43,8 +41,8 @@ TEST_F(TerminalPlayTest, KeysReachTheGameAndNothingButTheGameWritesOnTheScreen) 
 
   EXPECT_NE(game.screen().find("\x1b[?1002h"), std::string::npos) << "drags are reported while a button is held";
   EXPECT_TRUE(game.screen().ends_with("\x1b[?1049l")) << "the terminal is itself again at the end";
-  EXPECT_EQ(Contents(game.stderrFile()), "") << "no library and no log line wrote on the player's screen";
-  EXPECT_NE(Contents(Data() / "tilefall.log").find("Level1\n"), std::string::npos) << "the log has its own file";
+  EXPECT_EQ(FileBytes(game.stderrFile()), "") << "no library and no log line wrote on the player's screen";
+  EXPECT_NE(FileBytes(Data() / "tilefall.log").find("Level1\n"), std::string::npos) << "the log has its own file";
 }
 
 // Escape closes what is open first: the settings in the menu, the coin programme's first-run
@@ -79,7 +77,7 @@ TEST_F(TerminalPlayTest, AWindowWithNoDisplayLeavesTheTerminalToPlayIn) {
   ASSERT_TRUE(game.WaitForText("Accept", 20)) << game.Text();
   game.Type("\x1b");
   EXPECT_EQ(game.Wait(10), 0);
-  EXPECT_EQ(Contents(game.stderrFile()), "");
+  EXPECT_EQ(FileBytes(game.stderrFile()), "");
 }
 
 // A FIFO nobody reads in the log's place: opening it must not wait for a reader.
@@ -90,7 +88,7 @@ TEST_F(TerminalPlayTest, ALogThatCannotBeWrittenIsSaidOnceAndTheGamePlays) {
   ASSERT_TRUE(game.WaitForText("Accept", 20)) << game.Text();
   game.Type("\x1b");
   EXPECT_EQ(game.Wait(10), 0);
-  EXPECT_EQ(Contents(game.stderrFile()),
+  EXPECT_EQ(FileBytes(game.stderrFile()),
             "DebugLog: cannot open " + (Data() / "tilefall.log").string() +
                 ": No such device or address; logging without a file\n");
 }

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/WavFile.h"
 #include "platform/data/DataPaths.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TilefallProcess.h"
 
 namespace tf {
@@ -89,10 +90,7 @@ TEST_F(AudioOutTest, TheMenuMusicFadesInFromSilenceToItsEntryVolume) {
   for (float sample : clip->samples) ASSERT_LE(std::abs(sample), 1.0f);
 }
 
-std::string Bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using tf::testing::FileBytes;
 
 // The music streams from its Ogg file while the menu waits: two runs record the same bytes,
 // and what they record is the music, heard all the way through.
@@ -104,7 +102,7 @@ TEST_F(AudioOutTest, TwoRunsOfTheMenuMusicRecordTheSameBytes) {
         {"--headless", "--scenario", Scenario(R"({"steps": [{"wait": 12.0}]})").string(), "--audio-out", wav.string()},
         home);
     ASSERT_EQ(result.exitCode, 0) << result.stderrText;
-    recordings.push_back(Bytes(wav));
+    recordings.push_back(FileBytes(wav));
   }
   EXPECT_TRUE(recordings[0] == recordings[1]) << "the recordings differ";
   const auto clip = WavFile::Read(home / "first.wav");

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/FileBytes.h"
 #include "tests/support/ReadOnlyFault.h"
 #include "tests/support/TilefallProcess.h"
 
@@ -46,10 +47,7 @@ constexpr const char* kWinAtTheTop = R"({
     {"axis": {"Horizontal": 1, "Vertical": 0}}, {"frames": 1}, {"axis": {"Horizontal": 0, "Vertical": 0}}, {"wait": 2.6}
   ]})";
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using tf::testing::FileBytes;
 
 bool Exec(const fs::path& file, const std::string& sql) {
   sqlite3* db = nullptr;
@@ -126,10 +124,10 @@ TEST_F(StoreFaultsTest, EachFaultEndsWithItsExitCodeAndOneLineAndLosesNothingSav
       return;
     }
     Save(store);
-    const std::string saved = ReadBytes(store);
+    const std::string saved = FileBytes(store);
     ASSERT_TRUE(fault.Apply());
     const testing::ProcessResult run = Run(kWithdrawal, store);
-    EXPECT_EQ(ReadBytes(store), saved) << "nothing on disk changed";
+    EXPECT_EQ(FileBytes(store), saved) << "nothing on disk changed";
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     const json end = End(run);
     EXPECT_EQ(end["store"]["Level"], Int(4)) << "what was saved is read";
@@ -150,7 +148,7 @@ TEST_F(StoreFaultsTest, EachFaultEndsWithItsExitCodeAndOneLineAndLosesNothingSav
       {"1. the data folder a read-only mount", [&] { readOnly(Fault::Kind::ReadOnlyMount, "Read-only file system"); }},
       {"2. another program's database", [&] {
          ASSERT_TRUE(Exec(store, "CREATE TABLE entries(a, b); INSERT INTO entries VALUES(1, 2)"));
-         const std::string theirs = ReadBytes(store);
+         const std::string theirs = FileBytes(store);
          const testing::ProcessResult run = Run(R"({"store": {"Level": {"int": 4}}})", store);
          EXPECT_EQ(run.exitCode, 0) << run.stderrText;
          const std::vector<std::string> lines = StoreLines(run);
@@ -160,7 +158,7 @@ TEST_F(StoreFaultsTest, EachFaultEndsWithItsExitCodeAndOneLineAndLosesNothingSav
                                           store.string() + ".corrupt-"))
              << lines[0];
          const std::string aside = lines[0].substr(lines[0].find(" moved it to ") + 13);
-         EXPECT_EQ(ReadBytes(aside.substr(0, aside.find(" and started"))), theirs) << "kept as it was";
+         EXPECT_EQ(FileBytes(aside.substr(0, aside.find(" and started"))), theirs) << "kept as it was";
          const testing::ProcessResult next = Run("{}", store);
          EXPECT_EQ(End(next)["store"]["Level"], Int(4)) << "the fresh store keeps what is written";
          EXPECT_TRUE(StoreLines(next).empty());

@@ -1,4 +1,5 @@
 #include "platform/data/KeyValueStore.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -25,10 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = KeyValueStore::Kind;
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using tf::testing::FileBytes;
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
@@ -212,7 +210,7 @@ std::string TruncatedDatabase(const fs::path& scratch) {
     KeyValueStore store(scratch);
     for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'x'));
   }
-  const std::string bytes = ReadBytes(scratch);
+  const std::string bytes = FileBytes(scratch);
   return bytes.substr(0, bytes.size() / 2);
 }
 
@@ -232,7 +230,7 @@ TEST_P(UnreadableFileTest, IsMovedAsideAndAFreshStoreStarts) {
   ASSERT_EQ(logs_.size(), 1u);
   const fs::path moved = MovedPathIn(logs_[0]);
   ASSERT_FALSE(moved.empty()) << logs_[0];
-  EXPECT_EQ(ReadBytes(moved), old);
+  EXPECT_EQ(FileBytes(moved), old);
   EXPECT_TRUE(store->All().empty());
 
   store->SetInt("fresh", 1);
@@ -263,10 +261,10 @@ TEST_F(KeyValueStoreTest, UnreadableFileTakesItsCompanionsAndNeverOverwritesAnEa
   ASSERT_FALSE(first.empty()) << logs_[0];
   ASSERT_FALSE(second.empty()) << logs_[1];
   EXPECT_NE(first, second);
-  EXPECT_EQ(ReadBytes(first), GarbageBytes({}));
-  EXPECT_EQ(ReadBytes(first.string() + "-wal"), "old wal");
-  EXPECT_EQ(ReadBytes(first.string() + "-shm"), "old shm");
-  EXPECT_EQ(ReadBytes(second), "second bad file");
+  EXPECT_EQ(FileBytes(first), GarbageBytes({}));
+  EXPECT_EQ(FileBytes(first.string() + "-wal"), "old wal");
+  EXPECT_EQ(FileBytes(first.string() + "-shm"), "old shm");
+  EXPECT_EQ(FileBytes(second), "second bad file");
 }
 
 // Rows another hand wrote: a value that does not fit its kind reads as the default, and the

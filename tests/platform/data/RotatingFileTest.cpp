@@ -18,15 +18,13 @@
 #include <vector>
 
 #include "platform/data/DataPaths.h"
+#include "tests/support/FileBytes.h"
 
 namespace tf {
 namespace {
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using tf::testing::FileBytes;
 
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;
@@ -97,11 +95,11 @@ TEST_F(RotatingFileTest, KeepsTheFileAndOnePreviousFileEachUnderTheLimitWithWhol
     std::vector<std::string> failures;
     RotatingFile file(file_, c.limit, [&](const std::string& reason) { failures.push_back(reason); });
     for (const std::string& line : c.lines) EXPECT_TRUE(file.Write(line));
-    EXPECT_EQ(ReadAll(file_), c.after);
+    EXPECT_EQ(FileBytes(file_), c.after);
     const fs::path previous = RotatingFile::PreviousOf(file_);
     EXPECT_EQ(fs::exists(previous), !c.previousAfter.empty() || !c.previousBefore.empty());
     if (!c.previousAfter.empty()) {
-      EXPECT_EQ(ReadAll(previous), c.previousAfter);
+      EXPECT_EQ(FileBytes(previous), c.previousAfter);
     }
     EXPECT_LE(Names(folder_).size(), 2u);
     EXPECT_EQ(failures, std::vector<std::string>{});

@@ -14,6 +14,7 @@
 #include "platform/data/KeyValueStore.h"
 #include "platform/data/Outbox.h"
 #include "platform/data/SqliteFile.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/GameDatabaseTest.h"
 
 namespace tf {
@@ -27,10 +28,7 @@ constexpr const char* kOutbox =
     "NULL, attempts INTEGER NOT NULL, last_status INTEGER NOT NULL, queued_at INTEGER NOT NULL);";
 constexpr const char* kLevelRow = "INSERT INTO entries(key, kind, value) VALUES('Level', 0, 3);";
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using tf::testing::FileBytes;
 
 bool Exec(const fs::path& file, const std::string& sql) {
   sqlite3* db = nullptr;
@@ -102,7 +100,7 @@ TEST_F(StoreShapeTest, AnOlderOrLaterStoreStaysInPlaceAndAnythingElseIsMovedAsid
     fs::create_directories(dir_);
     logs_.clear();
     ASSERT_TRUE(Exec(File(), c.sql));
-    const std::string before = ReadBytes(File());
+    const std::string before = FileBytes(File());
     const std::vector<std::string> tablesBefore = Tables(File());
 
     Run run = Open();
@@ -110,7 +108,7 @@ TEST_F(StoreShapeTest, AnOlderOrLaterStoreStaysInPlaceAndAnythingElseIsMovedAsid
       ASSERT_EQ(logs_.size(), 1u);
       const fs::path moved = MovedPathIn(logs_[0]);
       ASSERT_FALSE(moved.empty()) << logs_[0];
-      EXPECT_EQ(ReadBytes(moved), before) << "moved aside as it was";
+      EXPECT_EQ(FileBytes(moved), before) << "moved aside as it was";
       EXPECT_TRUE(run.store->All().empty());
     } else {
       EXPECT_TRUE(logs_.empty()) << logs_[0];

@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "platform/data/DataPaths.h"
+#include "tests/support/FileBytes.h"
 
 namespace tf {
 namespace {
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using tf::testing::FileBytes;
 
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t count = 0;
@@ -51,7 +49,7 @@ TEST_F(DebugLogTest, EachCallIsOneFlattenedLineEverywhere) {
   }
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(err, expectedFile);
-  EXPECT_EQ(ReadAll(file_), expectedFile);
+  EXPECT_EQ(FileBytes(file_), expectedFile);
   ASSERT_EQ(seen.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(seen[i], cases[i].out) << "case " << i;
 }
@@ -61,11 +59,11 @@ TEST_F(DebugLogTest, AppendsToAnExistingFileAndFlushesEachLine) {
   {
     DebugLog first(file_, false);
     first.Log("one");
-    EXPECT_EQ(ReadAll(file_), "earlier run\none\n");  // on disk while the log is still open
+    EXPECT_EQ(FileBytes(file_), "earlier run\none\n");  // on disk while the log is still open
   }
   DebugLog second(file_, false);
   second.Log("two");
-  EXPECT_EQ(ReadAll(file_), "earlier run\none\ntwo\n");
+  EXPECT_EQ(FileBytes(file_), "earlier run\none\ntwo\n");
   EXPECT_EQ(second.file(), file_);
 }
 
