@@ -13,43 +13,24 @@ constexpr const char* kSoname = "libSDL2-2.0.so.0";
 
 bool mapped = false;  // Load succeeded; main thread only
 
-struct Loading {
-  SdlLibrary table;
-  bool loaded = false;
-  std::string failure;
-};
-
-Loading LoadOnce() {
-  Loading result;
-  SharedLibrary library(kSoname, "SDL2");
-  if (!library.opened()) {
-    result.failure = library.failure();
-    return result;
-  }
-#define TF_SDL_FIND(name)                                                    \
-  if (!library.Find("SDL_" #name, result.table.name, " (SDL 2.0.14 or later is needed)")) { \
-    result.failure = library.failure();                                         \
-    return result;                                                              \
-  }
-  TF_SDL_FUNCTIONS(TF_SDL_FIND)
+LoadedTable<SdlLibrary> LoadOnce() {
+  auto loading = LoadedTable<SdlLibrary>::Load(kSoname, "SDL2", [](SharedLibrary& library, SdlLibrary& table) {
+#define TF_SDL_FIND(name) &&library.Find("SDL_" #name, table.name, " (SDL 2.0.14 or later is needed)")
+    return true TF_SDL_FUNCTIONS(TF_SDL_FIND);
 #undef TF_SDL_FIND
-  result.loaded = true;
-  mapped = true;
-  return result;
+  });
+  mapped = loading.loaded;
+  return loading;
 }
 
-const Loading& Library() {
-  static const Loading loading = LoadOnce();  // never unloaded: see the header
+const LoadedTable<SdlLibrary>& Library() {
+  static const LoadedTable<SdlLibrary> loading = LoadOnce();  // never unloaded: see the header
   return loading;
 }
 
 }  // namespace
 
-const SdlLibrary* SdlLibrary::Load(std::string* why) {
-  const Loading& loading = Library();
-  if (!loading.loaded && why != nullptr) *why = loading.failure;
-  return loading.loaded ? &loading.table : nullptr;
-}
+const SdlLibrary* SdlLibrary::Load(std::string* why) { return Library().Get(why); }
 
 bool SdlLibrary::Loaded() { return mapped; }
 

@@ -37,4 +37,29 @@ class SharedLibrary {
   std::string failure_;
 };
 
+// A library's table of functions, filled once when it is first needed: `findAll(library,
+// table)` looks every function up and says whether it found them all. A failure keeps the line
+// that says why.
+template <class Table>
+struct LoadedTable {
+  Table table{};
+  bool loaded = false;
+  std::string failure;
+
+  template <class FindAll>
+  static LoadedTable Load(const char* soname, const char* what, FindAll findAll) {
+    LoadedTable result;
+    SharedLibrary library(soname, what);
+    result.loaded = library.opened() && findAll(library, result.table);
+    if (!result.loaded) result.failure = library.failure();
+    return result;
+  }
+
+  // The table; null, with `why` (when given) set to the failure, when the library did not load.
+  const Table* Get(std::string* why) const {
+    if (!loaded && why != nullptr) *why = failure;
+    return loaded ? &table : nullptr;
+  }
+};
+
 }  // namespace tf
